@@ -1,0 +1,4 @@
+// Placeholder: the completion sequence is being written.
+#include "screens/hinner.h"
+
+void hinner() {}

@@ -1,0 +1,4 @@
+// The completion sequence shown when every item has been collected.
+#pragma once
+
+void hinner();

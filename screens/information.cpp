@@ -1,0 +1,4 @@
+// Placeholder: the information screen is being written.
+#include "screens/information.h"
+
+void information() {}
