@@ -1,6 +1,9 @@
 // datbuild: makes qzd.dat from the content sources.
 //
-//   datbuild --content DIR --out FILE
+//   datbuild --content DIR --out FILE [--omit OBJECT]
+//
+// --omit leaves one object out of the datafile: the tests use it to check
+// what the game does with an incomplete datafile.
 //
 // Every source is checked against what the game requires of its object; the
 // first problem stops the build with a message naming the source file. The
@@ -62,7 +65,7 @@ bool file_exists(const std::string& path)
 
 // Reads the written datafile back through the loaders the game uses.
 void verify(const std::string& out, const std::vector<object>& objects,
-            const std::vector<std::pair<std::string, indexed_image>>& pictures)
+            const std::vector<std::pair<std::string, indexed_image>>& pictures, const std::string& omit)
 {
     for (const object& o : objects) {
         const std::string name = out + "#" + o.name;
@@ -92,6 +95,8 @@ void verify(const std::string& out, const std::vector<object>& objects,
         destroy_bitmap(b);
     }
     for (const char* sample : {"die", "collect"}) {
+        if (omit == sample)
+            continue;
         const std::string name = out + "#" + sample;
         SAMPLE* s = load_wav(name.c_str());
         if (!s)
@@ -105,14 +110,17 @@ void verify(const std::string& out, const std::vector<object>& objects,
 int main(int argc, char** argv)
 {
     std::string out;
+    std::string omit;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--content") == 0)
             content_dir = argv[i + 1];
         else if (std::strcmp(argv[i], "--out") == 0)
             out = argv[i + 1];
+        else if (std::strcmp(argv[i], "--omit") == 0)
+            omit = argv[i + 1];
     }
-    if (content_dir.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: datbuild --content DIR --out FILE\n");
+    if (content_dir.empty() || out.empty() || argc % 2 == 0) {
+        std::fprintf(stderr, "usage: datbuild --content DIR --out FILE [--omit OBJECT]\n");
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -149,7 +157,7 @@ int main(int argc, char** argv)
     const bytes readme = load("readme.txt");
     require("readme.txt", check_readme(readme));
 
-    const std::vector<object> objects = {
+    std::vector<object> objects = {
         {"map", make_world(codes, names)},
         {"bobs", encode_lbm(bobs)},
         {"blocks", encode_lbm(blocks)},
@@ -160,12 +168,18 @@ int main(int argc, char** argv)
         {"collect", collect},
         {"readme", readme},
     };
+    std::vector<std::pair<std::string, indexed_image>> pictures = {
+        {"bobs", bobs}, {"blocks", blocks}, {"font", font_sheet}, {"title", title}};
+    if (!omit.empty()) {
+        std::erase_if(objects, [&](const object& o) { return o.name == omit; });
+        std::erase_if(pictures, [&](const auto& p) { return p.first == omit; });
+    }
     const std::string partial = out + ".partial";
     if (problem p = write_datafile(partial, objects)) {
         std::remove(partial.c_str());
         stop(partial, *p);
     }
-    verify(partial, objects, {{"bobs", bobs}, {"blocks", blocks}, {"font", font_sheet}, {"title", title}});
+    verify(partial, objects, pictures, omit);
     if (std::rename(partial.c_str(), out.c_str()) != 0)
         stop(out, "cannot be put in place");
     return 0;
