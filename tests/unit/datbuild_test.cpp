@@ -318,7 +318,7 @@ TEST(Builder, StopsWithTheSourceFileNamed)
 {
     // A copy of the real content with one picture broken.
     const std::string dir = make_temp_dir();
-    std::filesystem::copy(QZD_SOURCE_DIR "/content", dir + "/content");
+    std::filesystem::copy(QZD_CONTENT_DIR, dir + "/content");
     const bytes rgb = png(320, 256, std::vector<unsigned char>(320 * 256, 1), 0, 2);
     std::ofstream(dir + "/content/title.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(rgb.data()), static_cast<long>(rgb.size()));
