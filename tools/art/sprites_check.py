@@ -53,7 +53,7 @@ def _format_problems(pic, width, height):
         out.append("must be %dx%d, is %dx%d" % (width, height, pic.width, pic.height))
     if len(pic.palette) < 32:
         out.append("palette has %d entries, 32 needed" % len(pic.palette))
-    if pic.rows is None:
+    if pic.rows is None or pic.colour_type != 3:
         return out
     high = sorted({v for r in pic.rows for v in r if v > 31})
     if high:
@@ -68,7 +68,7 @@ def _format_problems(pic, width, height):
 def check_sheet(path):
     pic = sprites_png.read(path)
     problems = _format_problems(pic, lay.SHEET_W, lay.SHEET_H)
-    if problems and (pic.rows is None or (pic.width, pic.height) != (lay.SHEET_W, lay.SHEET_H)):
+    if pic.rows is None or pic.colour_type != 3 or (pic.width, pic.height) != (lay.SHEET_W, lay.SHEET_H):
         return problems
     rows = pic.rows
 
@@ -181,7 +181,7 @@ def contrast(a, b):
 def check_title(path):
     pic = sprites_png.read(path)
     problems = _format_problems(pic, TITLE_W, TITLE_H)
-    if pic.rows is None or (pic.width, pic.height) != (TITLE_W, TITLE_H):
+    if pic.rows is None or pic.colour_type != 3 or (pic.width, pic.height) != (TITLE_W, TITLE_H):
         return problems
     pal = pic.palette
     # The menu's lines sit on the lower part: every pixel there must leave
