@@ -80,60 +80,50 @@ def bat():
     """Type 5: a vampire bat, fangs bared, beating its leathery wings."""
     m = {"V": mat("deep_purple", "plum", "magenta"), "W": mat("deep_purple", "plum", "pink")}
     up = [
-        ".o............o.",
-        ".oo..........oo.",
-        ".oWo........oWo.",
-        ".oWWo.o..o.oWWo.",
-        ".oWWWoVooVoWWWo.",
-        "..oWWWVVVVWWWo..",
+        "o..............o",
+        "oo............oo",
+        "oWo...o..o...oWo",
+        "oWWo.oVooVo.oWWo",
+        "oWWWooVrVVroWWWo",
+        ".oWWWVVwVwVWWWo.",
+        ".oWWWVVVVVVWWWo.",
         "..oWWoVVVVoWWo..",
-        "...oWoVVVVoWo...",
-        "....o.oVVo.o....",
-        "......oVVo......",
-        ".......oo.......",
+        "..oWo.oVVo.oWo..",
+        "...o...oo...o...",
     ]
     mid = [
         "................",
         "................",
-        "................",
         "......o..o......",
         ".....oVooVo.....",
-        ".oo..oVVVVo..oo.",
-        "oWWoooVVVVoooWWo",
-        "oWWWWoVVVVoWWWWo",
+        ".oo..oVrVVro.oo.",
+        "oWWooVVwVwVooWWo",
+        "oWWWWVVVVVVWWWWo",
         ".oWWWWVVVVWWWWo.",
-        "..oWoWWVVWWoWo..",
-        "...o.oWoVoWo.o..",
-        "......o.oo.o....",
+        "..oWoWoVVoWoWo..",
+        "...o.o.oo.o.o...",
     ]
     down = [
         "................",
         "................",
-        "................",
         "......o..o......",
         ".....oVooVo.....",
-        ".....oVVVVo.....",
-        "....ooVVVVoo....",
-        "...oWWVVVVWWo...",
+        ".....oVrVVro....",
+        "....oVVwVwVo....",
+        "...oWVVVVVVWo...",
         "..oWWWVVVVWWWo..",
-        ".oWWWoWVVWoWWWo.",
-        ".oWWo.oWWo.oWWo.",
-        ".oWo...oo...oWo.",
+        ".oWWWWoVVoWWWWo.",
+        ".oWWWo.oo.oWWWo.",
+        ".oWWo......oWWo.",
+        ".oWo........oWo.",
         "..o..........o..",
     ]
     out = []
     for f, rows in enumerate((up, mid, down, mid)):
-        rows = (rows + ["." * 16] * 16)[:16]
+        rows = (["." * 16] * 2 + rows + ["." * 16] * 16)[:16]
         if f == 3:
             rows = rows[1:] + ["." * 16]
-        cv = build(rows, m)
-        # Face: eyes glance ahead (right), white fangs under them.
-        top = [3, 5, 6, 4][f]
-        cv.set(8, top + 1, c("red"))
-        cv.set(9, top + 1, c("red"))
-        cv.set(8, top + 3, c("white"))
-        cv.set(9, top + 3, c("white"))
-        out.append(cv)
+        out.append(build(rows, m))
     return out
 
 
@@ -615,67 +605,54 @@ def caterpillar():
 def scorpion():
     """Type 30: a desert scorpion, pincers snapping, its sting poised overhead."""
     m = {"Q": mat("dark_red", "red", "orange")}
-    tail = [
-        "......oooo......",
-        ".....oQQQQo.....",
-        "....oQoooQo.....",
-        "...oQo..oyo.....",
-        "...oQo...o......",
-        "...oQo..........",
-        "...oQQo.........",
-    ]
-    tail2 = [
-        ".....oooo.......",
-        "....oQQQQo......",
-        "...oQoooQo......",
-        "...oQo.oyo......",
-        "...oQo..o.......",
-        "...oQo..........",
-        "...oQQo.........",
-    ]
-    claw_open = [
-        "...........ooo..",
-        "..........oQQQo.",
-        ".........oQQooo.",
-        ".........oQo....",
-        "........ooQQooo.",
-    ]
-    claw_shut = [
+    tail_low = [
         "................",
-        "...........ooo..",
-        "..........oQQQo.",
-        ".........oQQQQo.",
-        "........ooQQoo..",
+        "...oooo.........",
+        "..oQQQQo........",
+        ".oQQooQQo.......",
+        ".oQo..oQyo......",
+        ".oQo...oyo......",
+        ".oQo....o.......",
+        ".oQQo...........",
+    ]
+    tail_high = [
+        "...oooo.........",
+        "..oQQQQo........",
+        ".oQQooQQo.......",
+        ".oQo..oQQo......",
+        ".oQo...oyo......",
+        ".oQo....o.......",
+        ".oQo............",
+        ".oQQo...........",
+    ]
+    open_claw = [
+        "..oQQo.....oooo.",
+        "...oQQo...oQQQQo",
+        "...oQQQoooQQoooo",
+        "..oQQQQQQQQQQQo.",
+    ]
+    shut_claw = [
+        "..oQQo..........",
+        "...oQQo....oooo.",
+        "...oQQQoooQQQQQo",
+        "..oQQQQQQQQQQQo.",
     ]
     hull = [
-        "....oQQQQQQQQQo.",
-        "...oQQQQQQQQQQo.",
-        "....oooooooooo..",
+        "..oQQQQQQQQQQo..",
+        "...oooooooooo...",
     ]
     legs = [
-        ["....o.o.o.o.....", "...o.o.o.o......"],
-        [".....o.o.o.o....", "....o.o.o.o.....",],
-        ["....o.o.o.o.....", "....o.o.o.o.....",],
-        ["...o.o.o.o......", "...o.o.o.o......",],
+        ["...r.r.r.r.r....", "..q.q.q.q.q....."],
+        ["...r.r.r.r.r....", "...q.q.q.q.q...."],
+        ["....r.r.r.r.r...", "...q.q.q.q.q...."],
+        ["...r.r.r.r.r....", "...q.q.q.q.q...."],
     ]
     frames = []
     for f in range(4):
-        rows = ["." * 16] * 16
-        t = tail if f < 2 else tail2
-        for i, s in enumerate(t):
-            rows[2 + i] = s
-        cl = claw_open if f in (0, 3) else claw_shut
-        for i, s in enumerate(cl):
-            y = 5 + i
-            rows[y] = "".join(b if b != "." else a for a, b in zip(rows[y], s))
-        for i, s in enumerate(hull):
-            y = 10 + i
-            rows[y] = "".join(b if b != "." else a for a, b in zip(rows[y], s))
-        for i, s in enumerate(legs[f]):
-            rows[13 + i] = s
+        rows = (tail_low if f in (0, 1) else tail_high) + \
+            (open_claw if f in (0, 3) else shut_claw) + hull + legs[f]
         cv = build(rows, m)
-        cv.set(12, 10, c("yellow"))
-        cv.set(13, 10, INK)
+        cv.set(12, 11, c("yellow"))
         frames.append(cv)
     return frames
 

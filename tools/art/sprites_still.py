@@ -125,7 +125,7 @@ def plant():
 
 def tentacle():
     """Type 25: a purple tentacle writhing up out of a pit."""
-    m = {"P": mat("deep_purple", "plum", "magenta")}
+    m = {"P": mat("plum", "magenta", "pink")}
     return build([
         "................",
         "......ooo.......",
@@ -137,9 +137,9 @@ def tentacle():
         "......oPPo......",
         "......oPPpo.....",
         ".....oPPPpo.....",
+        "....oPPPro......",
         "....oPPPpo......",
-        "....oPPPpo......",
-        "...oPPPPPpo.....",
+        "...oPPPPPro.....",
         ".oooooooooooooo.",
         "oxxxvvvvvvvxxxxo",
         ".oooooooooooooo.",
