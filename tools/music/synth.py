@@ -336,8 +336,8 @@ def death_warble(rate, played_speedup=2.0):
         duties.append(0.5 - 0.38 * (t / heard))
         amps.append(min(1.0, t / 0.004) * (1.0 - t / heard) ** 0.6)
     lead = band_limited_osc(rate, freqs, 'pulse', duties)
-    # A second voice a little flat thickens it into a sour, dramatic chord.
-    under = band_limited_osc(rate, [f * 0.749 for f in freqs], 'triangle')
+    # A second voice a tritone below makes the fall sound ominous.
+    under = band_limited_osc(rate, [f * 0.7071 for f in freqs], 'triangle')
     out = [a * (0.7 * x + 0.45 * y) for a, x, y in zip(amps, lead, under)]
     out = fade_head(out, int(rate * 0.004))
     return fade_tail(out, int(rate * 0.02))
