@@ -152,7 +152,10 @@ def castle(cv, rng):
     for x0, w, top in parts:
         for y in range(top, base):
             for x in range(x0, x0 + w):
-                cv.set(x, y, k(body))
+                # Worn masonry, barely lit: dark joints between ink stones.
+                joint = (y - TOP) % 5 == 4 or (x + (4 if ((y - TOP) // 5) % 2 else 0)) % 9 == 0
+                worn = (x * 3 + y * 7) % 23 == 0
+                cv.set(x, y, k("black") if joint else k("shadow") if worn else k(body))
         # Battlements.
         for x in range(x0, x0 + w, 4):
             for y in range(top - 3, top):
@@ -170,8 +173,16 @@ def castle(cv, rng):
             for x in range(x0 - 1 + i, x0 + w + 1 - i):
                 cv.set(x, y, k("shadow") if x < x0 + w // 2 else k("ink"))
                 cv.set(x, y + 1, k("shadow") if x < x0 + w // 2 else k("ink"))
+    # The gate: a black arch with a lowered portcullis.
+    gx, gw, gtop = 256, 14, TOP + 78
+    for y in range(gtop, base):
+        for x in range(gx, gx + gw):
+            r = (x + 0.5 - gx - gw / 2.0)
+            if y - gtop >= gw / 2.0 or r * r + (y - gtop - gw / 2.0) ** 2 <= (gw / 2.0) ** 2:
+                bar = (x - gx) % 3 == 1 or (y - gtop) % 4 == 3
+                cv.set(x, y, k("dark_grey") if bar and y < base - 6 else k("black"))
     for x, y in ((243, TOP + 40), (243, TOP + 52), (194, TOP + 56), (215, TOP + 76),
-                 (263, TOP + 74), (294, TOP + 60), (228, TOP + 80), (271, TOP + 84)):
+                 (294, TOP + 60), (228, TOP + 80), (282, TOP + 72)):
         cv.set(x, y, k("amber"))
         cv.set(x, y + 1, k("orange"))
         cv.set(x + 1, y, k("yellow") if (x + y) % 3 else k("amber"))
