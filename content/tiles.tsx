@@ -236,7 +236,7 @@
   <properties>
    <property name="code" type="int" value="34"/>
    <property name="role" value="wall, front"/>
-   <property name="shows" value="lumpy rock"/>
+   <property name="shows" value="rough rock"/>
   </properties>
  </tile>
  <tile id="34">
@@ -292,7 +292,7 @@
   <properties>
    <property name="code" type="int" value="42"/>
    <property name="role" value="wall, front"/>
-   <property name="shows" value="rock with crystal vein"/>
+   <property name="shows" value="rock with crystals"/>
   </properties>
  </tile>
  <tile id="42">
@@ -481,14 +481,14 @@
   <properties>
    <property name="code" type="int" value="69"/>
    <property name="role" value="decoration, front"/>
-   <property name="shows" value="cobweb"/>
+   <property name="shows" value="iron bars"/>
   </properties>
  </tile>
  <tile id="69">
   <properties>
    <property name="code" type="int" value="70"/>
    <property name="role" value="wall, front"/>
-   <property name="shows" value="packed earth with pebbles"/>
+   <property name="shows" value="packed clay"/>
   </properties>
  </tile>
  <tile id="70">
@@ -502,7 +502,7 @@
   <properties>
    <property name="code" type="int" value="72"/>
    <property name="role" value="wall, front"/>
-   <property name="shows" value="cobbled rubble"/>
+   <property name="shows" value="rubble"/>
   </properties>
  </tile>
  <tile id="72">
@@ -684,7 +684,7 @@
   <properties>
    <property name="code" type="int" value="98"/>
    <property name="role" value="hazard (deadly), front"/>
-   <property name="shows" value="hanging spikes"/>
+   <property name="shows" value="ceiling spikes"/>
   </properties>
  </tile>
  <tile id="98">

@@ -159,3 +159,41 @@ def stair(texture_rows, rises_right, edge="7", under="6"):
                 line.append(texture_rows[y][x])
         out.append("".join(line))
     return out
+
+
+def pebbles(seeds, shades="1234455"):
+    """Rough stone: the cell is split into stones around the given centres
+    (distances wrap round the cell, so the texture tiles with itself), with dark
+    gaps, a lit rim on the top and left of each stone and a shadow rim on the
+    bottom and right.  shades: gap, -, shadow rim, body, body light, -, lit rim."""
+    import math
+    lab = [[0] * 8 for _ in range(8)]
+    for y in range(8):
+        for x in range(8):
+            px, py = x + 0.5, y + 0.5
+            ds = sorted((math.hypot((px - sx + 4) % 8 - 4, (py - sy + 4) % 8 - 4), i)
+                        for i, (sx, sy) in enumerate(seeds))
+            lab[y][x] = -1 if ds[1][0] - ds[0][0] < 0.55 else ds[0][1]
+    gap, shadow, mid, light, hi = shades[0], shades[2], shades[3], shades[4], shades[6]
+    out = []
+    for y in range(8):
+        line = ""
+        for x in range(8):
+            here = lab[y][x]
+            if here < 0:
+                line += gap
+                continue
+            up, left = lab[(y - 1) % 8][x], lab[y][(x - 1) % 8]
+            down, right = lab[(y + 1) % 8][x], lab[y][(x + 1) % 8]
+            if up != here or left != here:
+                line += hi
+            elif down != here or right != here:
+                line += shadow
+            elif lab[(y + 1) % 8][(x + 1) % 8] != here:
+                line += mid
+            elif lab[(y - 1) % 8][(x - 1) % 8] != here:
+                line += light
+            else:
+                line += mid if (x + y) % 3 else light
+        out.append(line)
+    return out

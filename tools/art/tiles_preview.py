@@ -134,12 +134,46 @@ def parse_room(text, legend):
     return room
 
 
+def gallery(sheet, pal, codes, path, k=6, per_row=8):
+    """Each code's image and variation side by side, enlarged, with its number."""
+    import font_glyphs
+    from tiles_palette import FONT_COLOUR
+    font = font_glyphs.build(FONT_COLOUR)
+    cw, ch = 2 * 8 * k + 3 * k, 8 * k + 14
+    rows_n = (len(codes) + per_row - 1) // per_row
+    img = [[(40, 40, 48)] * (per_row * cw) for _ in range(rows_n * ch)]
+    for i, code in enumerate(codes):
+        ox, oy = (i % per_row) * cw + k, (i // per_row) * ch
+        for v, dx in ((False, 0), (True, 8 * k + k)):
+            n = code - 1
+            sx, sy = 8 * (n % 40), (168 if v else 200) + 8 * (n // 40)
+            for y in range(8):
+                for x in range(8):
+                    val = sheet[sy + y][sx + x]
+                    rgb = pal[val] if val else (0, 0, 0)
+                    for yy in range(k):
+                        for xx in range(k):
+                            img[oy + y * k + yy][ox + dx + x * k + xx] = rgb
+        label = font_glyphs.render_text(font, str(code), (255, 255, 255), 1)
+        for y, line in enumerate(label):
+            for x, rgb in enumerate(line):
+                if rgb != (0, 0, 0):
+                    img[oy + 8 * k + 2 + y][ox + x] = rgb
+    tiles_png.write_rgb(path, len(img[0]), len(img), img)
+
+
 def main(outdir):
     import tiles
     os.makedirs(outdir, exist_ok=True)
     sheet = tiles.build_sheet()
     pal = tiles.preview_palette()
     sheet_preview(sheet, pal, os.path.join(outdir, "sheet.png"))
+    import tiles_art
+    zones = {}
+    for code in range(1, 161):
+        zones.setdefault(tiles_art.ART[code]["zone"], []).append(code)
+    for zone, codes in zones.items():
+        gallery(sheet, pal, codes, os.path.join(outdir, "gallery_%s.png" % zone))
     import tiles_rooms
     vari = vari_table()
     for name, (text, legend, player) in tiles_rooms.ROOMS.items():
