@@ -405,25 +405,25 @@ T(98, "caves", "ceiling spikes", "grey", """
 # Riveted steel, teal machinery, rust, warning stripes, belts and sparks.
 
 T(73, "factory", "riveted steel plate", "grey", """
-66666665 66666665
-67555563 65555553
-65555553 65555553
-65555553 65557553
-65555553 65555553
-65555553 65555553
-67555563 65555553
-53333332 53333332
+55555554 55555554
+56444463 56444463
+54444443 54443443
+54444443 54434443
+54444443 54344443
+54444443 54444443
+56444463 56444463
+43333332 43333332
 """)
 
 T(79, "factory", "warning stripes block", "straw grey", """
-eedd11ee eedd11ee
-edd11eed edd11eed
-dd11eedd dd11eedd
-d11eedd1 d11eedd1
-11eedd11 11eedd11
-1eedd11e 1eedd11e
-eedd11ee eedd11ee
-edd11eed edd11eed
+4455aa44 4455aa44
+455aa445 455aa445
+55aa4455 55aa4455
+5aa4455a 5aa4455a
+aa4455aa aa4455aa
+a4455aa4 a4455aa4
+4455aa44 4455aa44
+33aa3322 33aa3322
 """)
 
 T(86, "factory", "vent grille", "grey", """
@@ -471,14 +471,14 @@ T(94, "factory", "wooden crate", "earth", """
 """)
 
 T(97, "factory", "rusty plate", "grey rust", """
-66666665 6666d665
-65c5555d 655555cd
-6cdc5553 65555cd3
-65c555d3 6555555d
-6555ccd3 655c5553
-6555d553 65cdc553
-6555555c 655c55c3
-5333c3c2 533333c2
+5555d554 55555c54
+56c444cd 5644d4c3
+5cdc4443 544444d3
+54c444d3 5444444d
+5444ccd3 544c4443
+5444d443 54cdc443
+56444c6c 564c4463
+4333c3c2 433333c2
 """)
 
 T(83, "factory", "catwalk mesh (background)", "grey", """
@@ -537,10 +537,10 @@ T(110, "factory", "pipe", "teal grey", """
 """)
 
 T(111, "factory", "striped ledge", "straw grey", """
-ffffffff ffffffff
-edd11eed edd11eed
-dd11eedd dd11eedd
-bbbbbbbb bbbbbbbb
+55555555 55555555
+455aa445 455aa445
+55aa4455 55aa4455
+cccccccc cccccccc
 ........ ........
 ........ ........
 ........ ........
@@ -664,10 +664,10 @@ T(117, "garden", "soil", "earth bone", """
 33343333 33333343
 43333233 33323333
 33233334 43333323
-3cb33333 333333cb
-32233433 33433322
-33333323 32333333
-34333333 33333433
+33a33333 33333433
+32333433 33433333
+33333323 323333a3
+34333333 33333323
 33332334 33233333
 """)
 
@@ -874,25 +874,18 @@ T(99, "garden", "thorn bramble", "leaf fire", """
 
 T(144, "ice", "ice block", "ice", """
 44444443 44444443
-43333532 43333332
-43335332 43333332
-43353332 43335332
-43533332 43353332
-43333332 43533332
-43333322 43333322
-32222221 32222221
+43222422 43222222
+43224222 43222222
+43242222 43224222
+43422222 43242222
+43222222 43422222
+43222221 43222221
+32111111 32111111
 """)
 
-T(145, "ice", "snow-capped rock", "ice slate", """
-55555555 55555555
-45454545 54545454
-d4d4d44d 4d4d44d4
-ccdccdcc cdccdccc
-dcb55ccb dcbb5dcb
-cb5dcbba cbbdc5ba
-bcdcbab5 bcdcbabb
-abbcaabb abbcaaba
-""")
+S(145, "ice", "snow-capped rock", "slate ice",
+  ["eeeeeeee", "deedeede", "dd7dd6dd"] + pebbles([(1.5, 2), (5.5, 1), (4.5, 5.5), (0.5, 6)], "1234456")[3:],
+  ["eeeeeeee", "edeedeed", "d6dd7ddd"] + pebbles([(1.5, 2), (5.5, 1), (4.5, 5.5), (1.2, 5.3)], "1234456")[3:])
 
 T(146, "ice", "packed snow", "ice", """
 55555455 55455555
@@ -982,12 +975,12 @@ cccccccc cccccccc
 ........ ........
 """)
 
-T(126, "ice", "snowy pine branch", "leaf ice", """
+T(126, "ice", "snowy pine branch", "leaf ice earth", """
 eeeeeeee eeeeeeee
-d5e5d5ed e5d5ed5d
-3c2c3c2c c3c2c3c2
-.c.c..c. c..c.c..
-.2...2.. ..2...2.
+deddedde ddeddedd
+CDCCCDCC CCDCCCDC
+3.34.3.3 3.3.43.3
+.2..2..2 2..2..2.
 ........ ........
 ........ ........
 ........ ........

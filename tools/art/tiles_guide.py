@@ -9,8 +9,8 @@ ZONES = [
      "stone floor, 7 for dark filled masses, 2 for single dressed blocks, 9 for columns "
      "(stack them), 31 for mossy patches. Stairs 10/11 are cut from the brick of code 1: "
      "fill the cells under a staircase with 1. Ledges 3, 5, 6, 8, 12, 13 and the background "
-     "beam 4; hang 40 (chain), 68 (torch) and 69 (cobweb) on walls, 16 is a window set into "
-     "a dark wall area. Hazards: 14 (floor spikes), 64 (flames)."),
+     "beam 4; hang 40 (chain) and 68 (torch) in open space by a wall, 69 (iron bars) fills "
+     "a dungeon opening, 16 is a window for open wall areas behind the actors. Hazards: 14 (floor spikes), 64 (flames)."),
     ("caves", "Caves",
      "Brown rock. 35 is the rock surface (walkable top), 34 the rock under it, 36 deep rock "
      "for large masses, 72 rubble, 43 layered sandstone, 70 soil, 42 rock with a crystal vein "
@@ -98,7 +98,9 @@ def guide(art):
            "player standing on it.", "",
            "Layer: **front** tiles are drawn over the player and enemies, **back** tiles "
            "behind them. Front decorations are kept see-through for that reason.", "",
-           "A long fall kills (about 10 cells); landing on code 80 never does.", ""]
+           "A long fall kills (about 10 cells); landing on code 80 never does.", "",
+           "Screen edges: only the lower half of room row 0 is visible, and the status line "
+           "covers the lower half of row 24, so keep items and hazards out of those two rows.", ""]
     for key, title, note in ZONES:
         codes = [c for c in range(1, 161) if art[c]["zone"] == key]
         out += ["## " + title, "", note, "", "| code | role | shows |", "|---|---|---|"]
