@@ -132,8 +132,9 @@ def check_scrolling(rows, pal, problems):
                 la, lb = a[y], b[y]
                 if not la[7] and not lb[0]:
                     continue
-                inner = max(abs(luma(pal, la[x + 1]) - luma(pal, la[x])) for x in range(7))
-                inner = max(inner, max(abs(luma(pal, lb[x + 1]) - luma(pal, lb[x])) for x in range(7)))
+                # steps well inside the picture, not touching the columns that meet at the seam
+                inner = max(abs(luma(pal, line[x + 1]) - luma(pal, line[x]))
+                            for line in (la, lb) for x in range(1, 6))
                 seam = abs(luma(pal, lb[0]) - luma(pal, la[7]))
                 if seam > inner + 0.5:
                     problems.append("code %d: seam in line %d (%.0f) is harsher than inside (%.0f)"
