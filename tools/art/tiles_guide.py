@@ -99,6 +99,10 @@ def guide(art):
            "Layer: **front** tiles are drawn over the player and enemies, **back** tiles "
            "behind them. Front decorations are kept see-through for that reason.", "",
            "A long fall kills (about 10 cells); landing on code 80 never does.", "",
+           "Danger is always drawn the same way: every deadly spike is steel grey with light "
+           "tips (14 on floors, 98 under ceilings), fire and lava glow orange (64, 71), thorns "
+           "are dark green with red (99), the electric field is blue static (33). Brown "
+           "stalactites (74), icicles (156) and torches (68) are harmless scenery.", "",
            "Screen edges: only the lower half of room row 0 is visible, and the status line "
            "covers the lower half of row 24, so keep items and hazards out of those two rows.", ""]
     for key, title, note in ZONES:

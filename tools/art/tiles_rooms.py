@@ -196,7 +196,7 @@ EDITOR_LEGEND.update(zip("1234", range(27, 31)))
 EDITOR_LEGEND.update(zip("5678", range(60, 64)))
 
 ROOMS = {
-    "castle": (CASTLE, CASTLE_LEGEND, (60, 160)),
+    "castle": (CASTLE, CASTLE_LEGEND, (44, 152)),
     "caves": (CAVES, CAVES_LEGEND, (100, 144)),
     "factory": (FACTORY, FACTORY_LEGEND, (70, 152)),
     "garden": (GARDEN, GARDEN_LEGEND, (100, 96)),
