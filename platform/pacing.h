@@ -19,14 +19,17 @@ extern bool headless;
 extern std::int64_t retraces;
 
 // The VGA mode 13h retrace period: 800 x 449 dots at 25.175 MHz.
-constexpr std::int64_t retrace_period_ns = 14'267'875;  // 1 / 70.086 Hz
+constexpr std::int64_t retrace_period_ns = 14'268'123;  // 359200 / 25175000 s: 70.0863 Hz
 
 // Called at every retrace_wait and idle_poll while headless; may be null.
 // `retrace` is true for a retrace wait, false for an idle poll of a key wait.
 extern void (*headless_tick)(bool retrace);
 
-// Waits for the start of the next frame period. A frame that ran late
-// starts the next period from now: lost time is never made up by rushing.
+// Waits for the start of the next frame period. The deadlines are absolute,
+// one period apart, so a frame that ran late still ends on its own deadline,
+// and a hiccup of up to four periods is made up by the frames after it. A
+// longer gap (a key wait, a dragged window) starts the schedule afresh from
+// now rather than rushing frames to catch up.
 void retrace_wait();
 
 // Starts the frame clock afresh (after a long blocking wait, for example).
