@@ -5,10 +5,20 @@
 // step, conveyor) and zundo_update_second (stairs, wall push-out, walking and
 // jump start, fall start, drawing). Every test in a frame uses the cells
 // derived at its start. Positions are pixels of the cell grid; the screen
-// shows the grid 4 pixels higher.
+// shows the grid 4 pixels higher. All motion is in whole pixels per frame.
 #pragma once
 
 constexpr int total_items = 160;
+
+constexpr int facing_right = 1;
+constexpr int facing_left = 5;
+
+// A landing on this raw tile code is never fatal, however long the fall.
+constexpr int safe_landing_code = 80;
+
+// The player's eight 16x16 cells lie in this row of the sprite sheet: cell n
+// at (16n, 32), 0..3 facing right and 4..7 facing left, by walk phase.
+constexpr int player_cells_y = 32;
 
 struct zundo_record {
     int x;          // reference point; between frames 4..315
@@ -38,14 +48,26 @@ struct zundo_record {
 
 extern zundo_record zundo;
 
+// Every field to its value at the start of a game: room 51 at (290, 120),
+// facing right, 8 lives left (nine in all), nothing visited.
 void init_zundo();
 
-// Steps 1..5 and 6..10 of the player update.
+// Steps 1..5 and 6..10 of the player update. They read the key flags of the
+// record, never the keyboard.
 void zundo_update_first();
 void zundo_update_second();
 
-// Starts a jump; 1 when refused by a ceiling, 0 when started.
+// Starts a jump (step 8, on the ground with key_jump held); 1 when refused by
+// an impassable head cell, 0 when started. air_count becomes -3 either way.
 int zundo_jump();
 
-// What a landing does: fall damage and placing the feet on a stair's slope.
+// What a landing does, right after it has placed y: a fall with air_count
+// above 40 kills (except onto code 80), and on a stair the feet go onto the
+// slope.
 void zundo_muck();
+
+// The sprite-sheet cell (0..7) that shows the player now: facing + anim - 1.
+int zundo_cell();
+
+// Step 10: the player's image into bmp, its top-left corner at (x - 8, y - 20).
+void draw_zundo();
