@@ -223,6 +223,13 @@ nasta_image nasta_look(const nasta_slot& n, int phase, int room)
     return nasta_image{at.x, at.y, cell_size, n.x + ox, n.y + oy - 4};
 }
 
+nasta_image draw_nasta(const nasta_slot& n, int phase)
+{
+    const nasta_image im = nasta_look(n, phase, zundo.room);
+    masked_blit(sprites, bmp, im.sx, im.sy, im.x, im.y, im.size, im.size);
+    return im;
+}
+
 void move_nastas()
 {
     const int phase = cycle / 4;
@@ -243,9 +250,7 @@ void move_nastas()
             n.dx = dx;
             n.dy = dy;
         }
-        const nasta_image im = nasta_look(n, phase, zundo.room);
-        masked_blit(sprites, bmp, im.sx, im.sy, im.x, im.y, im.size, im.size);
-        if (touches_player(im))
+        if (touches_player(draw_nasta(n, phase)))
             zundo.dying = 1;
     }
 }

@@ -54,6 +54,10 @@ struct nasta_image {
 // The image of an enemy at animation phase 0..3 (cycle / 4) in `room`.
 nasta_image nasta_look(const nasta_slot& n, int phase, int room);
 
+// Draws an enemy into bmp as the enemy step does, in zundo.room, and returns
+// the image drawn. Tools use it to show enemies where they stand.
+nasta_image draw_nasta(const nasta_slot& n, int phase);
+
 // The image's cell number for a type, its horizontal step and the phase;
 // -1 and below lie outside the sheet.
 int nasta_cell(int type, int dx, int phase);

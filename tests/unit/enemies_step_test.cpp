@@ -364,6 +364,32 @@ TEST_F(StepTest, WhereEachKindIsDrawn)
     EXPECT_TRUE(drawn_exactly(100, 96, 16, 15));
 }
 
+// What tools use to show enemies where they stand: the step's drawing alone.
+TEST_F(StepTest, DrawingAloneNeitherMovesNorTouches)
+{
+    fill_sheet(64, 48, 16, 11);   // type 1's first image
+    fill_sheet(0, 32, 16, 12);    // the player's cell 0
+    zundo.x = 108;                // player image at (100..115, 80..95)
+    zundo.y = 100;
+    one(100, 84, 1, 1, 1);
+    const random_state before = rng;
+    const nasta_image im = draw_nasta(nasta[0], 0);
+    EXPECT_TRUE(drawn_exactly(100, 80, 16, 11));
+    EXPECT_EQ(im.x, 100);
+    EXPECT_EQ(im.y, 80);
+    EXPECT_EQ(nasta[0].x, 100);
+    EXPECT_EQ(nasta[0].y, 84);
+    EXPECT_EQ(zundo.dying, 0);
+    EXPECT_EQ(rng.front, before.front);
+
+    clear_to_color(bmp, 0);
+    zundo.room = large_nasta_room;
+    nasta[0].type = large_nasta_type;
+    fill_sheet(288, 208, 32, 14);
+    draw_nasta(nasta[0], 3);
+    EXPECT_TRUE(drawn_exactly(92, 72, 32, 14));
+}
+
 TEST_F(StepTest, LaterSlotsAreDrawnOverEarlierOnes)
 {
     fill_sheet(64, 48, 16, 11);  // type 1
