@@ -6,7 +6,8 @@
 // Loads the datafile headless as start-up does (pictures, remaps, palette)
 // and the world as a game start does (map, tile table, variations), then
 // draws every room as the game shows it on its first frame: the back tile
-// layer, then the front layer, on the game's background colour 0. The rooms
+// layer, the room's enemies at their spawn points, then the front layer, on
+// the game's background colour 0. The rooms
 // lie as in the world grid, 10 x 10, each with its number and name under
 // it. --marks draws a second picture with every cell unfiltered, spawn
 // points and direction marks included.
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/nasta.h"
 #include "platform/pacing.h"
 #include "play/zundo.h"
 #include "qzd_config.h"
@@ -98,13 +100,24 @@ void load(const std::string& data)
 void start_world()
 {
     std::memcpy(map, maptmp, sizeof map);
+    init_frames();
     init_blockdat();
     re_vari();
 }
 
-// Draws `room` into bmp as the game's first frame in it shows the tiles:
-// the back layer, then the front layer. With marks, every cell unfiltered.
-// (The actors of a frame come between the two layers.)
+// The room's enemies as they are spawned, each in the image the enemy step
+// shows in a game's first frame, before any of them has moved.
+void draw_enemies()
+{
+    set_nastas();
+    for (const nasta_slot& n : nasta)
+        if (n.type > 0)
+            draw_nasta(n, 0);
+}
+
+// Draws `room` into bmp as the game's first frame in it shows it: the back
+// layer, the enemies, then the front layer. With marks, every cell
+// unfiltered and no enemies.
 void render_room(int room, bool marks)
 {
     zundo.room = room;
@@ -114,6 +127,7 @@ void render_room(int room, bool marks)
         return;
     }
     draw_map(1);
+    draw_enemies();
     draw_map(0);
 }
 
