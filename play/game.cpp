@@ -13,6 +13,7 @@
 #include "platform/pacing.h"
 #include "play/contact.h"
 #include "play/zundo.h"
+#include "qzd_config.h"
 #include "screens/hinner.h"
 #include "shell/resources.h"
 #include "shell/text.h"
@@ -190,6 +191,17 @@ void flash_items()
         set_color(15, &flash_colours[d]);
 }
 
+// Step 19. The screenshot is for people to look at: it is written as a plain
+// BMP file, not scrambled with the data-file password that every other
+// packfile of the game is under (the library's BMP writer goes through
+// packfiles). A failed write is ignored.
+void snapshot()
+{
+    packfile_password(nullptr);
+    save_bmp("snapshot.bmp", bmp, pal);
+    packfile_password(qzd_data_password);
+}
+
 // Step 15. Music switched off with M stays off after the pause.
 void pause_game()
 {
@@ -287,8 +299,8 @@ game_end game_frame(frame_input input)
         return end_game(game_end::completed);
     if (zundo.lives < 0)          // 18
         return end_game(game_end::lost);
-    if (input.bits & in_snapshot)  // 19. a failed write is ignored
-        save_bmp("snapshot.bmp", bmp, pal);
+    if (input.bits & in_snapshot)  // 19
+        snapshot();
     display_present(bmp);         // 20
     vvsync();
     return game_end::none;

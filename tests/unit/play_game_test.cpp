@@ -1,6 +1,7 @@
 // The game loop: the set-up, the order of a frame's steps, room changes, the
 // status line, the toggles, the pause, the snapshot and the three ends.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/display.h"
@@ -8,6 +9,7 @@
 #include "platform/music.h"
 #include "platform/pacing.h"
 #include "play/state.h"
+#include "qzd_config.h"
 #include "play_fixture.h"
 #include "world/random.h"
 
@@ -496,8 +498,16 @@ TEST_F(loop, Snapshot)
     game_setup();
     hover(100, 100);
     frame(in_snapshot);
+    // A plain BMP file that any program reads, not a scrambled packfile.
+    std::ifstream file("snapshot.bmp", std::ios::binary);
+    char magic[2] = {};
+    file.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    EXPECT_EQ(std::filesystem::file_size("snapshot.bmp"), 14u + 40u + 4u * 256u + 320u * 200u);
+    packfile_password(nullptr);
     PALETTE read_pal;
     BITMAP* shot = load_bmp("snapshot.bmp", read_pal);
+    packfile_password(qzd_data_password);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 320);
     EXPECT_EQ(shot->h, 200);
