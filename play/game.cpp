@@ -39,8 +39,8 @@ const RGB flash_colours[7] = {
 };
 
 // The length of a game is wall-clock time, pauses and death flashes included.
-// Headless there is no wall clock worth the name: the retraces counted since
-// the set-up stand for it, so a replay always ends with the same length.
+// Headless runs (tests, tools, replays) count the retraces since the set-up
+// instead, so that the same input always gives the same length.
 std::int64_t game_clock()
 {
     if (headless)
