@@ -14,6 +14,7 @@ extern unsigned char vari[vari_size];
 
 // Draws the current room (zundo.room) into bmp: filter 1 the back layer,
 // 0 the front layer, -1 every cell including spawn and direction codes.
+// No background is drawn; a room number outside 0..99 draws nothing.
 // The flickering tile (code 33) draws eight values from the shared generator
 // every time it is drawn: that is the game's rule, not a side effect to fix.
 void draw_map(int filter);
