@@ -121,6 +121,11 @@ int main(int argc, char** argv)
                 100.0 * (fps - target_hz) / target_hz);
     std::printf("lateness          mean %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n", mean / 1e6,
                 ms(p99), ms(worst));
+    std::int64_t longest_gap = 0;
+    for (int n = 1; n < frames; ++n)
+        longest_gap = std::max(longest_gap, wake[n] - wake[n - 1]);
+    std::printf("longest interval  %.3f ms between two wake-ups (over %.3f ms the clock starts afresh)\n",
+                ms(longest_gap), ms(5 * retrace_period_ns));
     std::printf("draw + present    mean %.3f ms, worst %.3f ms (of a %.3f ms frame)\n", mean_work / 1e6,
                 ms(worst_work), ms(retrace_period_ns));
 
