@@ -262,18 +262,23 @@ bool hiscore_name_key(char name[hiscore_name_bytes], int& cursor, int key_value)
     return false;
 }
 
-void hiscore_name_entry(char name[hiscore_name_bytes], int position)
+void hiscore_draw_entry(const char name[hiscore_name_bytes], int position)
 {
     char line[64];
     std::snprintf(line, sizeof line, "Position %d In The Hall Of Fame", position + 1);
+    blit(title, bmp, 0, 86, 0, 30, 320, 10);
+    teksti(bmp, "A NEW HIGH SCORE ENTRY!", 0, 0);
+    teksti(bmp, line, 0, 10);
+    teksti(bmp, "Enter Your Name>", 0, 30);
+    teksti(bmp, name, 64, 30);
+}
+
+void hiscore_name_entry(char name[hiscore_name_bytes], int position)
+{
     int cursor = 0;
     clear_keyboard();
     for (;;) {
-        blit(title, bmp, 0, 86, 0, 30, 320, 10);
-        teksti(bmp, "A NEW HIGH SCORE ENTRY!", 0, 0);
-        teksti(bmp, line, 0, 10);
-        teksti(bmp, "Enter Your Name>", 0, 30);
-        teksti(bmp, name, 64, 30);
+        hiscore_draw_entry(name, position);
         // The picture changes only after a key: no retrace wait here.
         display_present(bmp);
         if (hiscore_name_key(name, cursor, next_key()))

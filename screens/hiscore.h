@@ -97,6 +97,10 @@ void hiscore_name_reset(char name[hiscore_name_bytes]);
 // for ENTER, which ends the entry.
 bool hiscore_name_key(char name[hiscore_name_bytes], int& cursor, int key_value);
 
+// Draws the entry's texts and the name so far into bmp, over the background
+// already there; only the name's line gets its background back.
+void hiscore_draw_entry(const char name[hiscore_name_bytes], int position);
+
 // The name entry screen for the result at `position` (0-based), over the
 // background already in bmp. Ends with ENTER, or when the window is closed
 // (the name so far is kept).

@@ -4,11 +4,13 @@
 //   screens shots --data QZD.DAT --out DIR [--scale N]
 //       DIR/screen-title.png, screen-game.png, screen-halloffame.png,
 //       screen-information.png and screen-completion.png (the README's)
-//   screens list --data QZD.DAT --table HISCORE.DAT --first-row N --out FILE.PNG
-//       the hall-of-fame list's first frame for that table, as the game shows
-//       it after a game whose entry went to index N + 9 (or N = 0 for H)
-//   screens info --data QZD.DAT --out FILE.PNG
-//       the information screen's first frame
+//   screens render --data QZD.DAT --screen SCREEN --out FILE.PNG [options]
+//       one screen's first frame, as the window shows it:
+//       title            the title menu
+//       entry            the name entry for --position N (0-based), no name yet
+//       list             the hall of fame of --table HISCORE.DAT from
+//                        --first-row N (N = position - 9 after a game, 0 for H)
+//       info             the information screen
 //   screens dump HISCORE.DAT
 //       the table, one line a rank: rank|name|items|rooms|time
 //   screens write HISCORE.DAT
@@ -281,24 +283,38 @@ void shots(const std::string& data, const std::string& out, int scale)
     write_png(dir + "/screen-completion.png", scale);
 }
 
-void list(const std::string& data, const std::string& table_path, int first_row, const std::string& out)
-{
-    start(data);
-    hiscore_entry table[hiscore_count];
-    if (!load_table(table_path, table))
-        stop(table_path + ": cannot be read as a hall of fame");
-    hiscore_view view{first_row, 0};
-    hiscore_settle(view);
-    hiscore_draw_list(table, view);
-    display_present(bmp);
-    write_png(out, 1);
-}
+struct render_options {
+    std::string screen;
+    std::string table;
+    int first_row = 0;
+    int position = 0;
+};
 
-void info(const std::string& data, const std::string& out)
+void render(const std::string& data, const render_options& o, const std::string& out)
 {
     start(data);
     const scratch_folder folder(data);
-    run_frames(information, 1, KEY_ESC);
+    if (o.screen == "title") {
+        run_frames(title_menu, 1, KEY_X);
+    } else if (o.screen == "entry") {
+        blit(title, bmp, 0, 56, 0, 0, 320, 200);
+        char name[hiscore_name_bytes];
+        hiscore_name_reset(name);
+        hiscore_draw_entry(name, o.position);
+        display_present(bmp);
+    } else if (o.screen == "list") {
+        hiscore_entry table[hiscore_count];
+        if (o.table.empty() || !load_table(o.table, table))
+            stop("--table: cannot be read as a hall of fame");
+        hiscore_view view{o.first_row, 0};
+        hiscore_settle(view);
+        hiscore_draw_list(table, view);
+        display_present(bmp);
+    } else if (o.screen == "info") {
+        run_frames(information, 1, KEY_ESC);
+    } else {
+        stop("--screen: one of title, entry, list, info");
+    }
     write_png(out, 1);
 }
 
@@ -331,8 +347,8 @@ void write(const std::string& path)
 {
     std::fprintf(stderr,
                  "usage: screens shots --data QZD.DAT --out DIR [--scale N]\n"
-                 "       screens list --data QZD.DAT --table HISCORE.DAT --first-row N --out FILE.PNG\n"
-                 "       screens info --data QZD.DAT --out FILE.PNG\n"
+                 "       screens render --data QZD.DAT --screen title|entry|list|info --out FILE.PNG\n"
+                 "                      [--position N] [--table HISCORE.DAT --first-row N]\n"
                  "       screens dump HISCORE.DAT\n"
                  "       screens write HISCORE.DAT < TABLE.TXT\n");
     std::exit(2);
@@ -357,8 +373,7 @@ int main(int argc, char** argv)
 
     std::string data;
     std::string out;
-    std::string table;
-    int first_row = 0;
+    render_options options;
     int scale = 1;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -369,10 +384,14 @@ int main(int argc, char** argv)
             data = value;
         else if (arg == "--out")
             out = value;
+        else if (arg == "--screen")
+            options.screen = value;
         else if (arg == "--table")
-            table = value;
+            options.table = fs::absolute(value).string();
         else if (arg == "--first-row")
-            first_row = std::stoi(value);
+            options.first_row = std::stoi(value);
+        else if (arg == "--position")
+            options.position = std::stoi(value);
         else if (arg == "--scale")
             scale = std::stoi(value);
         else
@@ -383,10 +402,8 @@ int main(int argc, char** argv)
     data = fs::absolute(data).string();
     if (command == "shots")
         shots(data, out, scale);
-    else if (command == "list" && !table.empty())
-        list(data, fs::absolute(table).string(), first_row, fs::absolute(out).string());
-    else if (command == "info")
-        info(data, fs::absolute(out).string());
+    else if (command == "render")
+        render(data, options, fs::absolute(out).string());
     else
         usage();
     return 0;
