@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/display.h"
+
 bool headless = false;
 std::int64_t retraces = 0;
 void (*headless_tick)(bool retrace) = nullptr;
@@ -60,6 +62,9 @@ void retrace_wait()
     } else {
         next_deadline += retrace_period_ns;
     }
+    // A palette flash with nothing drawn, or a switch to full screen, shows
+    // now, within the frame that asked for it.
+    display_service();
     sleep_until(next_deadline);
 }
 
@@ -70,5 +75,6 @@ void idle_poll()
             headless_tick(false);
         return;
     }
+    display_service();
     sleep_until(monotonic_ns() + idle_sleep_ns);
 }
