@@ -16,12 +16,16 @@ struct music_module {
 
 namespace {
 
+// The rate of the library's mixer on every driver it has here, so that the
+// stream is mixed without resampling.
 constexpr int mix_rate = 44100;
-// Frames per stream buffer: about 46 ms, so the music survives a frame that
-// takes far longer than usual without a gap.
-constexpr int stream_frames = 2048;
-// How often the feeder looks for an empty buffer: several times per buffer.
-constexpr int feed_rate_hz = 200;
+// Frames per half of the stream's double buffer: 186 ms. The mixer may take
+// several of its 1024-frame fragments at once after its thread was held up,
+// and the feeder must never be lapped; a long buffer costs no latency, as
+// pausing and stopping act on the stream's voice, not on its data.
+constexpr int stream_frames = 8192;
+// How often the feeder looks for an empty half: many times per half.
+constexpr int feed_rate_hz = 100;
 
 // Everything below is shared between the game's thread and the library's
 // timer thread, which feeds the stream; `lock` guards all of it.
@@ -29,24 +33,25 @@ std::mutex lock;
 xmp_context player = nullptr;
 AUDIOSTREAM* stream = nullptr;
 const music_module* loaded = nullptr;
-bool playing = false;
+bool started = false;  // libxmp's player runs (until xmp_end_player)
+bool playing = false;  // a module was started and has neither ended nor been stopped
 bool paused = false;
 bool looping = true;
+bool installed = false;
 
-// Fills one stream buffer: the module when it plays, silence otherwise.
-// Allegro streams take unsigned 16-bit samples; libxmp renders signed ones.
+// Fills one half of the stream: the module while it plays, silence after it
+// ended. Allegro streams take unsigned 16-bit samples; libxmp renders signed.
 void fill(std::uint16_t* out)
 {
     constexpr int values = stream_frames * 2;
     bool rendered = false;
-    if (playing && !paused) {
+    if (playing) {
         rendered = xmp_play_buffer(player, out, values * 2, looping ? 0 : 1) == 0;
         if (!rendered)
-            playing = false;  // a module without looping has ended
+            playing = false;  // a module played without looping has ended
     }
-    if (!rendered) {
+    if (!rendered)
         std::memset(out, 0, values * 2);
-    }
     for (int i = 0; i < values; ++i)
         out[i] ^= 0x8000;
 }
@@ -54,9 +59,10 @@ void fill(std::uint16_t* out)
 void feed()
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (!stream)
+    // A paused stream's voice stands still and wants nothing.
+    if (!stream || paused)
         return;
-    if (void* buffer = get_audio_stream_buffer(stream)) {
+    while (void* buffer = get_audio_stream_buffer(stream)) {
         fill(static_cast<std::uint16_t*>(buffer));
         free_audio_stream_buffer(stream);
     }
@@ -68,6 +74,33 @@ bool sound_output_present()
     return !headless && digi_driver && digi_driver->id != DIGI_NONE && digi_driver->voices > 0;
 }
 
+// The stream lives from the start of a module to its stop, so that a new
+// start never plays what was left in the buffer.
+void close_stream()
+{
+    if (stream)
+        stop_audio_stream(stream);
+    stream = nullptr;
+}
+
+void open_stream()
+{
+    close_stream();
+    stream = play_audio_stream(stream_frames, 16, TRUE, mix_rate, 255, 128);
+    if (stream)
+        voice_set_priority(stream->voice, 255);  // never given up to an effect
+}
+
+void end_module()
+{
+    close_stream();
+    if (started)
+        xmp_end_player(player);
+    started = false;
+    playing = false;
+    paused = false;
+}
+
 }  // namespace
 
 int install_mod(int voices)
@@ -75,19 +108,18 @@ int install_mod(int voices)
     if (voices < 1 || !sound_output_present())
         return -1;
     std::lock_guard<std::mutex> guard(lock);
-    if (stream)
+    if (installed)
         return 0;
     player = xmp_create_context();
     if (!player)
         return -1;
-    stream = play_audio_stream(stream_frames, 16, TRUE, mix_rate, 255, 128);
-    if (!stream) {
+    LOCK_FUNCTION(feed);
+    if (install_int_ex(feed, BPS_TO_TIMER(feed_rate_hz)) != 0) {
         xmp_free_context(player);
         player = nullptr;
         return -1;
     }
-    LOCK_FUNCTION(feed);
-    install_int_ex(feed, BPS_TO_TIMER(feed_rate_hz));
+    installed = true;
     return 0;
 }
 
@@ -114,6 +146,8 @@ music_module* load_mod(const char* filename)
 void play_mod(music_module* module, int loop)
 {
     std::lock_guard<std::mutex> guard(lock);
+    if (player)
+        end_module();
     looping = loop != 0;
     paused = false;
     playing = false;
@@ -131,41 +165,58 @@ void play_mod(music_module* module, int loop)
         if (xmp_load_module_from_memory(player, module->bytes.data(), static_cast<long>(module->bytes.size())) != 0)
             return;
         loaded = module;
-    } else {
-        xmp_end_player(player);
     }
     if (xmp_start_player(player, mix_rate, 0) != 0)
         return;
+    started = true;
     playing = true;
+    open_stream();
 }
 
 void stop_mod()
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (playing && player && loaded)
-        xmp_end_player(player);
+    if (player)
+        end_module();
     playing = false;
     paused = false;
 }
 
+namespace {
+
+// Pausing stops the stream's voice where it is, so the music falls silent
+// at once and goes on from the same sample when the voice starts again.
+void set_paused(bool pause)
+{
+    if (!playing || pause == paused)
+        return;
+    paused = pause;
+    if (stream) {
+        if (pause)
+            voice_stop(stream->voice);
+        else
+            voice_start(stream->voice);
+    }
+}
+
+}  // namespace
+
 void pause_mod()
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (playing)
-        paused = true;
+    set_paused(true);
 }
 
 void resume_mod()
 {
     std::lock_guard<std::mutex> guard(lock);
-    paused = false;
+    set_paused(false);
 }
 
 void toggle_pause_mode()
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (playing)
-        paused = !paused;
+    set_paused(!paused);
 }
 
 int is_mod_paused()
@@ -181,9 +232,7 @@ void destroy_mod(music_module* module)
     {
         std::lock_guard<std::mutex> guard(lock);
         if (loaded == module) {
-            if (playing)
-                xmp_end_player(player);
-            playing = false;
+            end_module();
             xmp_release_module(player);
             loaded = nullptr;
         }
@@ -193,20 +242,16 @@ void destroy_mod(music_module* module)
 
 void remove_mod()
 {
-    if (!stream)
+    if (!installed)
         return;
     remove_int(feed);
     std::lock_guard<std::mutex> guard(lock);
-    stop_audio_stream(stream);
-    stream = nullptr;
+    end_module();
     if (loaded) {
-        if (playing)
-            xmp_end_player(player);
         xmp_release_module(player);
         loaded = nullptr;
     }
-    playing = false;
-    paused = false;
     xmp_free_context(player);
     player = nullptr;
+    installed = false;
 }
