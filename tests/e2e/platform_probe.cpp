@@ -286,6 +286,8 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
+    // Line by line: the scripts read the output while the probe runs.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::string command = argv[1];
     if (command == "compare")
         return argc == 4 ? compare(argv[2], argv[3]) : 2;
