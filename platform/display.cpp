@@ -23,14 +23,17 @@ constexpr std::int64_t toggle_gap_ns = 400'000'000;
 
 BITMAP* last_frame = nullptr;  // what the game last presented, 8-bit 320x200
 BITMAP* scaled = nullptr;      // last_frame at the screen's depth and scale
+BITMAP* shown = nullptr;       // the 8-bit picture that the screen shows
 bool window_open = false;
 bool full = false;
 int scale = 1;
+int scale_limit = 0;  // 0: no limit
+bool only_8bit = false;
 int origin_x = 0;  // where the picture's top left corner lies on the screen
 int origin_y = 0;
 int desktop_w = 0;
 int desktop_h = 0;
-bool frame_shown = false;  // the screen holds last_frame
+bool frame_shown = false;  // the screen holds `shown`
 PALETTE shown_palette;     // the palette that the screen's picture was converted with
 
 std::atomic<bool> toggle_wanted{false};
@@ -75,10 +78,10 @@ int filter_key(int k)
 END_OF_STATIC_FUNCTION(filter_key)
 
 template <typename Pixel>
-void scale_rows(BITMAP* frame, const Pixel* lut, BITMAP* dest, int s)
+void scale_rows(BITMAP* frame, const Pixel* lut, BITMAP* dest, int s, int first, int end)
 {
     const std::size_t row_bytes = sizeof(Pixel) * static_cast<std::size_t>(screen_w * s);
-    for (int y = 0; y < screen_h; ++y) {
+    for (int y = first; y < end; ++y) {
         const unsigned char* in = frame->line[y];
         auto* out = reinterpret_cast<Pixel*>(dest->line[y * s]);
         for (int x = 0; x < screen_w; ++x) {
@@ -100,10 +103,14 @@ struct pixel24 {
 // The game's own bitmaps and loaded pictures stay 8-bit whatever the screen.
 int open_mode(bool fullscreen)
 {
-    const int fit = fullscreen ? fitting_scale(desktop_w, desktop_h)
-                               : fitting_scale(desktop_w - frame_allowance_w, desktop_h - frame_allowance_h);
+    int fit = fullscreen ? fitting_scale(desktop_w, desktop_h)
+                         : fitting_scale(desktop_w - frame_allowance_w, desktop_h - frame_allowance_h);
+    if (scale_limit > 0)
+        fit = std::min(fit, scale_limit);
     int opened = 0;
     for (const int depth : {32, 8}) {
+        if (only_8bit && depth != 8)
+            continue;
         for (int s = fit; s >= 1 && opened == 0; --s) {
             const int w = fullscreen ? desktop_w : screen_w * s;
             const int h = fullscreen ? desktop_h : screen_h * s;
@@ -136,14 +143,29 @@ int open_mode(bool fullscreen)
     return 0;
 }
 
-// Puts last_frame on the screen in the current palette.
+// Puts last_frame on the screen in the current palette. Only the band of
+// rows that differ from the picture on the screen is converted and sent to
+// the X server: a game frame changes a part of the rooms' rows, a palette
+// flash only the rows that hold its colours.
 void show_last_frame()
 {
-    if (!last_frame || !scaled)
+    if (!last_frame || !scaled || !shown)
         return;
-    get_palette(shown_palette);
-    scale_frame(last_frame, shown_palette, scaled, scale);
-    blit(scaled, screen, 0, 0, origin_x, origin_y, scaled->w, scaled->h);
+    PALETTE now;
+    get_palette(now);
+    int first = 0;
+    int end = screen_h;
+    if (frame_shown) {
+        // The library's 8-bit screen follows palette changes by itself.
+        const RGB* before = bitmap_color_depth(screen) == 8 ? now : shown_palette;
+        changed_rows(last_frame, now, shown, before, first, end);
+    }
+    if (first < end) {
+        scale_frame_rows(last_frame, now, scaled, scale, first, end);
+        blit(scaled, screen, 0, first * scale, origin_x, origin_y + first * scale, scaled->w, (end - first) * scale);
+        blit(last_frame, shown, 0, first, 0, first, screen_w, end - first);
+    }
+    std::memcpy(shown_palette, now, sizeof now);
     frame_shown = true;
 }
 
@@ -155,12 +177,14 @@ bool same_colours(const PALETTE a, const PALETTE b)
     return true;
 }
 
-void switch_mode()
+// Opens the screen again, in full screen or not; the picture, its palette
+// and everything else of the game stay as they were.
+void reopen(bool fullscreen)
 {
     PALETTE keep;
     get_palette(keep);
     const bool was_full = full;
-    if (open_mode(!was_full) != 0 && open_mode(was_full) != 0) {
+    if (open_mode(fullscreen) != 0 && open_mode(was_full) != 0) {
         // Neither mode can be had any more: nothing can be shown, so leave.
         window_open = false;
         quit_requested = true;
@@ -180,7 +204,7 @@ bool take_toggle()
     if (last_toggle != 0 && now - last_toggle < toggle_gap_ns)
         return false;
     last_toggle = now;
-    switch_mode();
+    reopen(!full);
     return true;
 }
 
@@ -198,12 +222,19 @@ bool is_display_toggle_key(int scancode, bool alt)
 
 void scale_frame(BITMAP* frame, const RGB* palette, BITMAP* dest, int s)
 {
+    scale_frame_rows(frame, palette, dest, s, 0, screen_h);
+}
+
+void scale_frame_rows(BITMAP* frame, const RGB* palette, BITMAP* dest, int s, int first, int end)
+{
+    first = std::max(first, 0);
+    end = std::min(end, screen_h);
     const int depth = bitmap_color_depth(dest);
     if (depth == 8) {
         unsigned char lut[PAL_SIZE];
         for (int i = 0; i < PAL_SIZE; ++i)
             lut[i] = static_cast<unsigned char>(i);
-        scale_rows(frame, lut, dest, s);
+        scale_rows(frame, lut, dest, s, first, end);
         return;
     }
     int colour[PAL_SIZE];
@@ -215,19 +246,47 @@ void scale_frame(BITMAP* frame, const RGB* palette, BITMAP* dest, int s)
         std::uint32_t lut[PAL_SIZE];
         for (int i = 0; i < PAL_SIZE; ++i)
             lut[i] = static_cast<std::uint32_t>(colour[i]);
-        scale_rows(frame, lut, dest, s);
+        scale_rows(frame, lut, dest, s, first, end);
     } else if (depth == 24) {
         pixel24 lut[PAL_SIZE];
         for (int i = 0; i < PAL_SIZE; ++i)
             for (int b = 0; b < 3; ++b)
                 lut[i].b[b] = static_cast<unsigned char>(colour[i] >> (8 * b));
-        scale_rows(frame, lut, dest, s);
+        scale_rows(frame, lut, dest, s, first, end);
     } else {
         std::uint16_t lut[PAL_SIZE];
         for (int i = 0; i < PAL_SIZE; ++i)
             lut[i] = static_cast<std::uint16_t>(colour[i]);
-        scale_rows(frame, lut, dest, s);
+        scale_rows(frame, lut, dest, s, first, end);
     }
+}
+
+void changed_rows(BITMAP* frame, const RGB* palette, BITMAP* before, const RGB* before_palette, int& first, int& end)
+{
+    bool recoloured[PAL_SIZE];
+    bool any_recoloured = false;
+    for (int i = 0; i < PAL_SIZE; ++i) {
+        const RGB& a = palette[i];
+        const RGB& b = before_palette[i];
+        recoloured[i] = a.r != b.r || a.g != b.g || a.b != b.b;
+        any_recoloured = any_recoloured || recoloured[i];
+    }
+    auto differs = [&](int y) {
+        const unsigned char* row = frame->line[y];
+        if (std::memcmp(row, before->line[y], screen_w) != 0)
+            return true;
+        if (any_recoloured)
+            for (int x = 0; x < screen_w; ++x)
+                if (recoloured[row[x]])
+                    return true;
+        return false;
+    };
+    first = 0;
+    while (first < screen_h && !differs(first))
+        ++first;
+    end = screen_h;
+    while (end > first && !differs(end - 1))
+        --end;
 }
 
 int display_open()
@@ -236,7 +295,8 @@ int display_open()
         return 0;
     if (!last_frame) {
         last_frame = create_bitmap_ex(8, screen_w, screen_h);
-        if (!last_frame)
+        shown = create_bitmap_ex(8, screen_w, screen_h);
+        if (!last_frame || !shown)
             return -1;
         clear_bitmap(last_frame);
     }
@@ -297,6 +357,20 @@ BITMAP* display_last_frame()
 int display_scale()
 {
     return headless ? 1 : scale;
+}
+
+void display_limit_scale(int limit)
+{
+    scale_limit = std::max(0, limit);
+    if (window_open && !headless)
+        reopen(full);
+}
+
+void display_use_8bit(bool use)
+{
+    only_8bit = use;
+    if (window_open && !headless)
+        reopen(full);
 }
 
 bool display_fullscreen()

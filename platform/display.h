@@ -8,9 +8,11 @@
 // The screen is opened in true colour (Allegro's own 8-bit emulation under X
 // converts and redraws the whole window on every palette write). Presenting
 // looks every pixel up in the current palette and writes it as a square of
-// scale x scale pixels in one pass; a palette write with nothing drawn after
-// it (the death flash) is shown by display_service, which the frame clock's
-// waits call, by presenting the last frame again. F11 or Alt+Enter switches
+// scale x scale pixels in one pass, for the band of rows that changed since
+// the last present (in their pixels or their colours), and sends only that
+// band to the X server. A palette write with nothing drawn after it (the
+// death flash) is shown by display_service, which the frame clock's waits
+// call, by presenting the last frame again. F11 or Alt+Enter switches
 // between the window and full screen from any screen: the switch is made at
 // the next present or wait, so the game's code never sees it.
 //
@@ -47,6 +49,13 @@ BITMAP* display_last_frame();
 // Whole-number scale of the picture (1 when headless).
 int display_scale();
 
+// For benchmarks and tests; an open window is opened again at once.
+// Caps the scale (0: as large as fits, the default).
+void display_limit_scale(int limit);
+// Uses the library's 8-bit screen (converted by the library on every update)
+// instead of true colour: the fallback for a desktop that refuses true colour.
+void display_use_8bit(bool use);
+
 // True while the picture fills the whole screen.
 bool display_fullscreen();
 
@@ -65,6 +74,14 @@ int fitting_scale(int width, int height);
 // left corner, every pixel a scale x scale square of its colour in
 // `palette` (the library's 0..63 levels). An 8-bit `dest` gets the indices.
 void scale_frame(BITMAP* frame, const RGB* palette, BITMAP* dest, int scale);
+// The same for the frame's rows first..end-1 only; the rest of dest is left.
+void scale_frame_rows(BITMAP* frame, const RGB* palette, BITMAP* dest, int scale, int first, int end);
+
+// The band of rows first..end-1 outside which the 8-bit `frame` in
+// `palette` looks the same as `before` in `before_palette`: a row differs
+// when one of its pixels does, or holds a colour whose entry changed.
+// first == end when nothing differs.
+void changed_rows(BITMAP* frame, const RGB* palette, BITMAP* before, const RGB* before_palette, int& first, int& end);
 
 // Whether pressing the key of this scancode asks for the switch: F11, or
 // Enter (either) while Alt is held.

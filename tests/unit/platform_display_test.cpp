@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "platform/display.h"
@@ -130,6 +131,71 @@ TEST(DisplayScaleFrame, FollowsThePaletteItIsGiven)
         }
     }
     EXPECT_GT(changed, 0);
+}
+
+TEST(DisplayScaleFrame, RowsOutsideTheBandAreLeftAlone)
+{
+    const bitmap_ptr frame = pattern_frame();
+    PALETTE palette;
+    pattern_palette(palette);
+    constexpr int s = 3;
+    bitmap_ptr dest(create_bitmap_ex(32, screen_w * s, screen_h * s));
+    const int untouched = makecol32(1, 2, 3);
+    clear_to_color(dest.get(), untouched);
+    scale_frame_rows(frame.get(), palette, dest.get(), s, 50, 61);
+    for (int y = 0; y < dest->h; ++y) {
+        const bool in_band = y >= 50 * s && y < 61 * s;
+        for (int x = 0; x < dest->w; x += 7) {
+            const RGB& c = palette[getpixel(frame.get(), x / s, y / s)];
+            const int want = in_band ? makecol32(_rgb_scale_6[c.r], _rgb_scale_6[c.g], _rgb_scale_6[c.b]) : untouched;
+            ASSERT_EQ(getpixel(dest.get(), x, y), want) << x << "," << y;
+        }
+    }
+}
+
+TEST(DisplayChangedRows, TheBandOfRowsThatLookDifferent)
+{
+    // A plain frame of colour 3 with colour 15 at rows 10 and 150 only.
+    struct change {
+        int x, y, colour;  // a pixel drawn in the new frame; y < 0: none
+        int entry;         // a palette entry given another colour; -1: none
+        int first, end;
+    };
+    const change cases[] = {
+        {0, -1, 0, -1, 0, 0},        // nothing changed
+        {5, 37, 9, -1, 37, 38},      // one pixel
+        {319, 0, 9, -1, 0, 1},       // the first row
+        {0, 199, 9, -1, 199, 200},   // the last row
+        {0, -1, 0, 15, 10, 151},     // a flash of colour 15: the rows that hold it
+        {0, -1, 0, 200, 0, 0},       // a colour that no pixel uses
+        {3, 40, 3, -1, 0, 0},        // a pixel drawn in the colour it had
+        {7, 120, 9, 15, 10, 151},    // both, inside the flash band
+        {7, 190, 9, 15, 10, 191},    // both, the pixel below it
+    };
+    bitmap_ptr before(create_bitmap_ex(8, screen_w, screen_h));
+    clear_to_color(before.get(), 3);
+    putpixel(before.get(), 100, 10, 15);
+    putpixel(before.get(), 200, 150, 15);
+    PALETTE before_palette;
+    pattern_palette(before_palette);
+    for (const change& c : cases) {
+        bitmap_ptr frame(create_bitmap_ex(8, screen_w, screen_h));
+        blit(before.get(), frame.get(), 0, 0, 0, 0, screen_w, screen_h);
+        if (c.y >= 0)
+            putpixel(frame.get(), c.x, c.y, c.colour);
+        PALETTE palette;
+        std::memcpy(palette, before_palette, sizeof palette);
+        if (c.entry >= 0)
+            palette[c.entry] = RGB{static_cast<unsigned char>(63 - palette[c.entry].r), 0, 0, 0};
+        int first = -1;
+        int end = -1;
+        changed_rows(frame.get(), palette, before.get(), before_palette, first, end);
+        if (c.first == c.end)
+            EXPECT_EQ(first, end) << "pixel " << c.x << "," << c.y << " entry " << c.entry;
+        else
+            EXPECT_TRUE(first == c.first && end == c.end)
+                << "pixel " << c.x << "," << c.y << " entry " << c.entry << ": " << first << ".." << end;
+    }
 }
 
 TEST(DisplayHeadless, PresentOnlyRemembersTheFrame)
