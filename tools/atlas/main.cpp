@@ -141,7 +141,7 @@ std::string room_label(int room)
             break;
         name += c;
     }
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d ", room);
     return number + name;
 }
