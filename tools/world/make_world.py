@@ -57,7 +57,9 @@ ZONES = {
     'I': dict(wall=144, top=145, dark=147, ledge=123, ledge2=150, up_right=11, up_left=10, fill=154,
               hazard=14, chain=156, torch=157, back=157, bledge=142, column=155, block=154, hang=156),
 }
-SOLID_CHARS = set('#%ok')
+SOLID_CHARS = set('#%okCS')
+# The frame of a room: its ceiling ('C') and side walls ('S'), by zone.
+FRAME = {'C': (7, 1), 'K': (36, 34), 'F': (97, 73), 'G': (118, 127), 'I': (147, 144)}
 
 REGION = [
     'IIIIIIIIII',
@@ -179,12 +181,10 @@ def grid_dist(n):
 # Building blocks.
 # ---------------------------------------------------------------------------
 def frame(room):
-    n = room.n
-    room.rect(0, 0, W - 1, 1, '#')
-    room.rect(0, 23, W - 1, 24, '#')
-    room.rect(0, 0, 1, H - 1, '#')
-    room.rect(W - 2, 0, W - 1, H - 1, '#')
-    room.rect(0, 22, W - 1, 22, '#')   # the ground
+    room.rect(0, 0, 1, H - 1, 'S')
+    room.rect(W - 2, 0, W - 1, H - 1, 'S')
+    room.rect(0, 0, W - 1, 1, 'C')
+    room.rect(0, 22, W - 1, 24, '#')   # the ground
 
 
 def open_door(room, side, row):
@@ -466,6 +466,53 @@ def recipe(room, rng, d, busy):
     return room
 
 
+def dress(room, rng):
+    """Scenery that changes nothing for the player: things hanging from the
+    ceiling, lights and windows on the walls, plants on the ground."""
+    z = room.zone
+    g = room.g
+    def free(c, r):
+        return room.get(c, r) == ' ' and (c, r) not in room.codes
+    # Hanging from the ceiling (not over the shafts).
+    for c in range(3, W - 3):
+        if g[1][c] in SOLID_CHARS and free(c, 2) and rng.random() < 0.22:
+            length = 1 if z in 'KI' else rng.randint(1, 3)
+            for r in range(2, 2 + length):
+                if free(c, r) and free(c, r + 1):
+                    # A crane hook hangs from a chain.
+                    room.put(c, r, 'c' if z == 'F' and r < 1 + length else 'i')
+    # Back-layer scenery in the open: windows, crystals, pipes, snowflakes.
+    tries = 6 if z in 'CKF' else 10
+    for _ in range(tries):
+        c = rng.randint(4, W - 6)
+        r = rng.randint(4, 12)
+        if z == 'C':
+            if all(free(c + dc, r + dr) for dc in range(2) for dr in range(3)):
+                for dr in range(2):
+                    room.put(c, r + dr, 'w')
+        elif z == 'K':
+            if free(c, r) and free(c + 1, r):
+                room.put(c, r, 'w')
+        elif z == 'F':
+            top = 2
+            if g[1][c] in SOLID_CHARS and all(free(c, rr) for rr in range(top, top + 5)):
+                for rr in range(top, top + rng.randint(3, 6)):
+                    if free(c, rr):
+                        room.put(c, rr, '|')
+        elif z in 'GI':
+            if free(c, r):
+                room.put(c, r, 'w' if z == 'I' else 't')
+    # Lights on the side walls and plants on the ground.
+    for c in range(3, W - 3):
+        for r in range(3, 22):
+            if g[r + 1][c] in SOLID_CHARS and free(c, r) and g[r][c - 1] != '*' and g[r][c + 1] != '*':
+                if z == 'G' and rng.random() < 0.25:
+                    room.put(c, r, rng.choice('tw'))
+                elif z == 'C' and rng.random() < 0.04 and free(c, r - 2) and r - 2 >= 3:
+                    room.put(c, r - 2, 't')
+                break
+
+
 # ---------------------------------------------------------------------------
 # Output.
 # ---------------------------------------------------------------------------
@@ -479,6 +526,10 @@ def to_codes(room, item_counter):
             code = 0
             if ch == '#':
                 code = z['wall'] if above in SOLID_CHARS or above == 'f' or r == 0 else z['top']
+            elif ch == 'C':
+                code = FRAME[room.zone][0]
+            elif ch == 'S':
+                code = FRAME[room.zone][1]
             elif ch == 'f':
                 code = z['fill']
             elif ch == '%':
@@ -526,6 +577,8 @@ def to_codes(room, item_counter):
                 code = z['bledge']
             elif ch == 'i':
                 code = z['hang']
+            elif ch == 'c':
+                code = 40
             elif ch in 'rlud':
                 code = DIRECTION[(ch, 1)]
             elif ch in 'RLUD':
@@ -574,6 +627,8 @@ def main():
         else:
             rooms[n] = build_generic(n, rng)
     rooms_hand.finish(rooms, sys.modules[__name__])
+    for n in range(100):
+        dress(rooms[n], random.Random(5000 + n))
 
     total = sum(len(r.items) for r in rooms.values())
     # Exactly 160: the last items owed go to the hardest rooms.

@@ -71,6 +71,10 @@ def finish(rooms, m):
     m.hover(r89, 23, 30, 5, 17)
     # The mirror clone haunts the castle's west hall.
     r50 = rooms[50]
+    for c in range(m.W):
+        if r50.get(c, 20) in 'rlRL':
+            r50.put(c, 20, ' ')
+        r50.codes.pop((c, 20), None)
     m.patrol(r50, 11, 20, 12, 24)
     balance(rooms, m)
 
