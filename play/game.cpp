@@ -140,6 +140,8 @@ void status_line()
         masked_blit(sprites, bmp, 0, player_cells_y, 10 * i, 192, 16, 8);
 }
 
+}  // namespace
+
 // Step 13. The four edge tests run in order on the changing values, so a
 // corner exit moves two rooms at once; the respawn point is the final
 // entry point. The motion state carries over into the new room.
@@ -182,6 +184,8 @@ void room_change()
     if (z.room != before)
         set_nastas();
 }
+
+namespace {
 
 // Step 14: a draw in every frame, used every fourth.
 void flash_items()

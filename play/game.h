@@ -53,6 +53,11 @@ void game_setup();
 // game()'s to show, after the frame.
 game_end game_frame(frame_input input);
 
+// Step 13 of the frame, the room change: the edge tests, the clamp, the
+// visited count and the new room's enemies. The world checker (tools/
+// worldcheck) steps the player with it without drawing frames.
+void room_change();
+
 // A whole game, from set-up to the end screen.
 void game();
 
