@@ -269,10 +269,18 @@ def high_ledge(room, side, row, length, below):
     if side == 'L':
         ledge(room, 2, 1 + length, row)
         ladder(room, 2 + length, row, below, width=3)
-        return (2, length + 6)
-    ledge(room, W - 2 - length, W - 3, row)
-    ladder(room, W - 2 - length - 4, row, below, width=3)
-    return (W - 2 - length - 6, W - 3)
+        span = (2, length + 6)
+    else:
+        ledge(room, W - 2 - length, W - 3, row)
+        ladder(room, W - 2 - length - 4, row, below, width=3)
+        span = (W - 2 - length - 6, W - 3)
+    if below == 22:
+        # A long climb from the ground: hay under it, so that a slip from
+        # the ledge or the upper rungs is not fatal.
+        for c in range(span[0], span[1] + 1):
+            if room.get(c, 22) == '#' and room.get(c, 21) == ' ':
+                room.put(c, 22, 'H')
+    return span
 
 
 def shaft_down(room, col):
@@ -361,6 +369,12 @@ def build_generic(n, rng):
                 if room.get(c, r) == '=':
                     room.put(c, r, ' ')
         ladder(room, up, 4, floor, width=4)
+        # Walled in, so that a step off a rung lands on the rung below
+        # instead of the floor far down; open at the foot to walk in.
+        for c in (up - 1, up + SHAFT_W):
+            for r in range(2, floor - 3):
+                if room.get(c, r) in ' =-':
+                    room.put(c, r, 'S')
         busy.append((up - 1, up + SHAFT_W + 1))
     if down is not None:
         shaft_down(room, down)
@@ -525,7 +539,7 @@ def to_codes(room, item_counter):
             above = room.g[r - 1][c] if r > 0 else '#'
             code = 0
             if ch == '#':
-                code = z['wall'] if above in SOLID_CHARS or above == 'f' or r == 0 else z['top']
+                code = z['wall'] if above in SOLID_CHARS or above == 'H' or above == 'f' or r == 0 else z['top']
             elif ch == 'C':
                 code = FRAME[room.zone][0]
             elif ch == 'S':

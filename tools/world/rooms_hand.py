@@ -23,6 +23,9 @@ def build_51(Room, m):
     up = m.SHAFTS[41]
     m.shaft_up(room, up)
     m.ladder(room, up, 4, 15, width=4)
+    for c in (up - 1, up + m.SHAFT_W):
+        for r in range(2, 12):
+            room.put(c, r, 'S')
     for c, r in ((4, 12), (14, 9), (34, 11), (24, 3)):
         room.put(c, r, 't')
     for c in (6, 33):
