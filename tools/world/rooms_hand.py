@@ -32,6 +32,8 @@ def build_51(Room, m):
         room.put(c, 6, 'w')
         room.put(c, 7, 'w')
     room.item(up + 3, 8)
+    # The first thing a new player does is walk: the first item is on the way.
+    room.item(33, 14)
     room.item(m.SHAFTS[51] + 1, 22)
     return room
 
