@@ -13,13 +13,6 @@ namespace {
 // The deadline of the next retrace; 0 until the first wait.
 std::int64_t next_deadline = 0;
 
-// How far behind its deadline a frame may wake and still keep the schedule.
-// A desktop stalls a process for a few frames now and then; keeping the
-// absolute schedule through such a hiccup keeps the rate exact (one 48 ms
-// stall otherwise cost 0.3% over 1000 frames). A longer gap is a stop (a
-// key wait, a dragged window), after which rushing would be wrong.
-constexpr std::int64_t catch_up_limit_ns = 4 * retrace_period_ns;
-
 // An idle poll sleeps this long: well under a frame, so that a key is still
 // noticed within the same frame, and long enough to cost next to nothing.
 constexpr std::int64_t idle_sleep_ns = 2'000'000;
@@ -56,8 +49,9 @@ void retrace_wait()
         return;
     }
     const std::int64_t now = monotonic_ns();
-    if (next_deadline == 0 || now > next_deadline + catch_up_limit_ns) {
-        // First frame, or after a stop: start afresh from now.
+    if (next_deadline == 0 || now > next_deadline + retrace_period_ns) {
+        // First frame, or this frame missed its deadline (it ran longer than
+        // a period, or the process was stalled): start afresh from now.
         next_deadline = now + retrace_period_ns;
     } else {
         next_deadline += retrace_period_ns;

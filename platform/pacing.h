@@ -26,10 +26,10 @@ constexpr std::int64_t retrace_period_ns = 14'268'123;  // 359200 / 25175000 s: 
 extern void (*headless_tick)(bool retrace);
 
 // Waits for the start of the next frame period. The deadlines are absolute,
-// one period apart, so a frame that ran late still ends on its own deadline,
-// and a hiccup of up to four periods is made up by the frames after it. A
-// longer gap (a key wait, a dragged window) starts the schedule afresh from
-// now rather than rushing frames to catch up.
+// one period apart, so nothing drifts however long the game runs. A frame
+// that missed its deadline starts the schedule afresh from now: the time it
+// lost is never made up by rushing the frames after it, because the game's
+// motion is counted in pixels per frame and a rushed frame is a jerk.
 void retrace_wait();
 
 // Starts the frame clock afresh (after a long blocking wait, for example).

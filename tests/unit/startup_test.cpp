@@ -271,7 +271,7 @@ TEST(Datafile, EveryMissingObjectIsNamed)
     for (const char* missing : {"map", "bobs", "blocks", "font", "title", "module", "die", "collect"}) {
         const std::string dir = datafile_without(missing);
         scoped_cwd in(dir);
-        blank_resources();
+        release_loaded();
         const char* bad = load_sounds();
         if (!bad)
             bad = load_pictures();
@@ -279,6 +279,7 @@ TEST(Datafile, EveryMissingObjectIsNamed)
             bad = check_map();
         ASSERT_NE(bad, nullptr) << missing;
         EXPECT_STREQ(bad, missing);
+        release_loaded();
     }
     // The information text is optional: its screen has a page of its own.
     const std::string dir = datafile_without("readme");
@@ -286,4 +287,5 @@ TEST(Datafile, EveryMissingObjectIsNamed)
     EXPECT_EQ(load_sounds(), nullptr);
     EXPECT_EQ(load_pictures(), nullptr);
     EXPECT_EQ(check_map(), nullptr);
+    release_loaded();
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/music.h"
 #include "shell/resources.h"
 #include "shell/startup.h"
 
@@ -40,12 +41,24 @@ bool real_resources()
     const std::string dir = make_temp_dir();
     scoped_cwd in(dir);
     std::filesystem::copy_file(QZD_DATAFILE, dir + "/qzd.dat");
+    release_loaded();
+    return load_pictures() == nullptr;
+}
+
+void release_loaded()
+{
+    for (SAMPLE** s : {&die, &collect}) {
+        if (*s)
+            destroy_sample(*s);
+        *s = nullptr;
+    }
+    destroy_mod(module);
+    module = nullptr;
     for (BITMAP** b : {&sprites, &blocks, &qzdfont, &title}) {
         if (*b)
             destroy_bitmap(*b);
         *b = nullptr;
     }
-    return load_pictures() == nullptr;
 }
 
 std::string make_temp_dir()

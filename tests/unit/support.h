@@ -18,6 +18,10 @@ void blank_resources();
 // cannot.
 bool real_resources();
 
+// Frees what load_sounds and load_pictures loaded, so that a test can load
+// again without leaking.
+void release_loaded();
+
 // A fresh empty folder under /tmp.
 std::string make_temp_dir();
 
