@@ -249,6 +249,8 @@ TEST(Builder, WorldMapFromTiledAndRoomNames)
     refuses(read_room_names(text(names.substr(names.find('\n') + 1)), read), "no name for room 0");
     refuses(read_room_names(text("00 " + std::string(31, 'x') + "\n"), read), "at most 30");
     refuses(read_room_names(text("00 Under_score\n"), read), "'_'");
+    for (const char* steering : {"00 Who?\n", "00 a<b\n", "00 a=b\n", "00 a>b\n"})
+        refuses(read_room_names(text(steering), read), "direction code");
     refuses(read_room_names(text("7 Seven\n"), read), "two-digit");
 
     // The map object: rooms of 1200 bytes, the name padded with '_'.

@@ -379,6 +379,12 @@ problem read_room_names(const bytes& file, std::vector<std::string>& names)
                 return at + "the name of room " + std::to_string(room) + " holds a character outside the font";
             if (c == '_')
                 return at + "the name of room " + std::to_string(room) + " holds '_', which pads names in the map";
+            // An enemy above the top edge of the room after this one reads
+            // this room's last rows, its name included: these four are the
+            // bytes of the speed-2 direction codes and would steer it.
+            if (c >= '<' && c <= '?')
+                return at + "the name of room " + std::to_string(room) + " holds '" + c +
+                       "', whose byte is an enemy direction code (60..63)";
         }
         seen[room] = true;
         names[room] = name;
