@@ -192,6 +192,9 @@ std::vector<int> read_samples(const char* name, bool is_unsigned)
 // A pause shows as at least this many frames of exact silence where the
 // reference is sounding; shorter runs are the music's own.
 constexpr std::size_t gap_frames = 512;
+// An effect's waveform crosses the music's now and then: differing frames
+// this close together belong to one sound.
+constexpr std::size_t burst_gap = 2048;
 
 int compare(const char* reference_name, const char* capture_name)
 {
@@ -226,6 +229,14 @@ int compare(const char* reference_name, const char* capture_name)
     std::size_t matched = 0;
     std::size_t mismatched = 0;
     std::size_t first_mismatch = 0;
+    // Stretches where the output differs from the music (an effect sounding
+    // over it): from the first differing frame to the last one before the
+    // music is matched again for `burst_gap` frames.
+    struct burst {
+        std::size_t start, length;
+    };
+    std::vector<burst> bursts;
+    std::size_t matched_run = 0;
     std::vector<std::size_t> gaps;
     int peak = 0;
     std::size_t clipped = 0;
@@ -245,6 +256,7 @@ int compare(const char* reference_name, const char* capture_name)
         }
         if (close) {
             ++matched;
+            ++matched_run;
             ++i;
             ++j;
             continue;
@@ -266,6 +278,11 @@ int compare(const char* reference_name, const char* capture_name)
         }
         if (mismatched++ == 0)
             first_mismatch = i;
+        if (bursts.empty() || matched_run >= burst_gap)
+            bursts.push_back({i, 1});
+        else
+            bursts.back().length = i + 1 - bursts.back().start;
+        matched_run = 0;
         ++i;
         ++j;
     }
@@ -273,6 +290,9 @@ int compare(const char* reference_name, const char* capture_name)
     std::printf("mismatched_frames=%zu\n", mismatched);
     if (mismatched)
         std::printf("first_mismatch=%zu\n", first_mismatch);
+    std::printf("bursts=%zu\n", bursts.size());
+    for (const burst& b : bursts)
+        std::printf("burst=%zu+%zu\n", b.start, b.length);
     std::printf("gaps=%zu\n", gaps.size());
     for (std::size_t g : gaps)
         std::printf("gap=%zu\n", g);
