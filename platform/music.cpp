@@ -19,11 +19,12 @@ namespace {
 // The rate of the library's mixer on every driver it has here, so that the
 // stream is mixed without resampling.
 constexpr int mix_rate = 44100;
-// Frames per half of the stream's double buffer: 186 ms. The mixer may take
-// several of its 1024-frame fragments at once after its thread was held up,
-// and the feeder must never be lapped; a long buffer costs no latency, as
-// pausing and stopping act on the stream's voice, not on its data.
-constexpr int stream_frames = 8192;
+// Frames per half of the stream's double buffer: 372 ms. The feeder runs on
+// the library's timer thread, which a busy machine may hold up for a good
+// part of that; it must never be lapped by the mixer. A long buffer costs
+// no latency here: the first half is written at once, and pausing and
+// stopping act on the stream's voice, not on its data.
+constexpr int stream_frames = 16384;
 // How often the feeder looks for an empty half: many times per half.
 constexpr int feed_rate_hz = 100;
 

@@ -64,23 +64,24 @@ e2e_launch
 e2e_choose_sound 1
 sleep 0.5
 
-# A game: it goes on in full screen and after it.
+# A game: it goes on in full screen and after it (the player walks: the
+# flashing items alone may show the same colour twice).
 e2e_hold space 0.3
 sleep 1
 shot game window
 e2e_key F11
 sleep 0.8
 shot game-full-1 full
-sleep 0.5
+e2e_hold Left 0.4
 shot game-full-2 full
-[ "$(differing game-full-1 game-full-2)" != 0 ] || e2e_fail "the game stands still in full screen"
+[ "$(differing game-full-1 game-full-2)" -gt 50 ] || e2e_fail "the player does not move in full screen"
 e2e_key alt+Return
 sleep 0.8
 [ "$(window_size)" = 1600x1000 ] || e2e_fail "Alt+Enter did not bring the window back in a game"
 shot game-back-1 window
-sleep 0.5
+e2e_hold Right 0.4
 shot game-back-2 window
-[ "$(differing game-back-1 game-back-2)" != 0 ] || e2e_fail "the game stands still after full screen"
+[ "$(differing game-back-1 game-back-2)" -gt 50 ] || e2e_fail "the player does not move after full screen"
 
 # The pause waits for a key; the switch keys are not one.
 e2e_hold p 0.2
@@ -93,9 +94,9 @@ same pause-window pause-still "the pause ended without a key"
 e2e_key Return
 sleep 0.8
 shot resumed-1 window
-sleep 0.3
+e2e_hold Left 0.4
 shot resumed-2 window
-[ "$(differing resumed-1 resumed-2)" != 0 ] || e2e_fail "a key did not end the pause after the switches"
+[ "$(differing resumed-1 resumed-2)" -gt 50 ] || e2e_fail "a key did not end the pause after the switches"
 
 # Leave: the game, the name entry (Enter), the list, the title.
 e2e_hold Escape 0.3
