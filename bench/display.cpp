@@ -9,8 +9,10 @@
 // walk through the start room and the rooms beside it, each frame drawn,
 // presented and paced as in play. For every phase it reports the frame rate
 // and the process's CPU use, user plus system seconds per second of wall
-// time (getrusage), and the cost of one present, timed over 300 presents in
-// a row without waits. The flash phase writes three palette entries and
+// time (getrusage), also per frame, and the cost of a present that changes
+// every row, timed over 300 presents in a row without waits (wall time,
+// which includes the X server's copy of the picture, and CPU time). A game
+// frame presents only the band of rows that changed. The flash phase writes three palette entries and
 // waits a retrace, nothing drawn, as the death flash does; the pause phase
 // is the pause screen's wait for a key, ended by a simulated key press.
 #include <allegro.h>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/pacing.h"
@@ -62,29 +65,57 @@ struct measure {
     double cpu = cpu_seconds();
 };
 
-void report(const char* phase, const measure& m, long frames, double present_ms)
+// A present that changes every row (the worst case: a new room, a palette
+// change of a colour in every row), timed over presents in a row without
+// waits: wall time (with the X server's copy) and this process's CPU time.
+struct present_costs {
+    double wall_ms;
+    double cpu_ms;
+};
+
+std::string load_average()
+{
+    char text[64] = "?";
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(text, sizeof text, f))
+            text[0] = '\0';
+        std::fclose(f);
+    }
+    std::string s = text;
+    return s.substr(0, s.find(' ', s.find(' ') + 1));
+}
+
+void report(const char* phase, const measure& m, long frames, const present_costs* full)
 {
     const double wall = seconds_since(m.start);
     const double cpu = (cpu_seconds() - m.cpu) / wall;
-    std::printf("%-34s %7.1f %7ld ", phase, wall, frames);
+    std::printf("%-32s %6.1f %6ld ", phase, wall, frames);
     if (frames > 0)
-        std::printf("%7.2f ", static_cast<double>(frames) / wall);
+        std::printf("%6.2f %7.3f %8.2f", static_cast<double>(frames) / wall, cpu,
+                    cpu * wall * 1000.0 / static_cast<double>(frames));
     else
-        std::printf("%7s ", "-");
-    std::printf("%9.3f ", cpu);
-    if (present_ms >= 0)
-        std::printf("%9.3f", present_ms);
-    std::printf("\n");
+        std::printf("%6s %7.3f %8s", "-", cpu, "-");
+    if (full)
+        std::printf(" %6.2f / %.2f", full->wall_ms, full->cpu_ms);
+    std::printf("   (load %s)\n", load_average().c_str());
     std::fflush(stdout);
 }
 
-double present_cost()
+present_costs full_present_cost()
 {
     constexpr int n = 300;
+    BITMAP* other = create_bitmap_ex(8, screen_w, screen_h);
+    for (int y = 0; y < screen_h; ++y)
+        for (int x = 0; x < screen_w; ++x)
+            putpixel(other, x, y, getpixel(bmp, x, y) ^ 1);
+    const double cpu = cpu_seconds();
     const std::int64_t start = monotonic_ns();
     for (int i = 0; i < n; ++i)
-        display_present(bmp);
-    return seconds_since(start) * 1000.0 / n;
+        display_present(i % 2 ? other : bmp);
+    const present_costs costs{seconds_since(start) * 1000.0 / n, (cpu_seconds() - cpu) * 1000.0 / n};
+    display_present(bmp);
+    destroy_bitmap(other);
+    return costs;
 }
 
 long game_frames(double seconds)
@@ -102,10 +133,10 @@ long game_frames(double seconds)
 
 void play_phase(const char* name, double seconds)
 {
-    const double cost = present_cost();
+    const present_costs full = full_present_cost();
     measure m;
     const long frames = game_frames(seconds);
-    report(name, m, frames, cost);
+    report(name, m, frames, &full);
 }
 
 void flash_phase(const char* name, double seconds)
@@ -124,7 +155,7 @@ void flash_phase(const char* name, double seconds)
         ++frames;
     }
     set_pallete(pal);
-    report(name, m, frames, -1);
+    report(name, m, frames, nullptr);
 }
 
 void end_pause()
@@ -142,7 +173,7 @@ void pause_phase(const char* name, double seconds)
     game_frame(frame_input{in_pause});
     remove_int(end_pause);
     clear_keybuf();
-    report(name, m, 0, -1);
+    report(name, m, 0, nullptr);
 }
 
 }  // namespace
@@ -192,7 +223,8 @@ int main(int argc, char** argv)
     std::printf("bench_display: desktop %dx%d, window scale %d (%dx%d), screen depth %d, %.0f s a phase\n",
                 desktop_w, desktop_h, scale, screen_w * scale, screen_h * scale, bitmap_color_depth(screen),
                 seconds);
-    std::printf("%-34s %7s %7s %7s %9s %9s\n", "phase", "seconds", "frames", "fps", "cpu s/s", "present ms");
+    std::printf("%-32s %6s %6s %6s %7s %8s %s\n", "phase", "secs", "frames", "fps", "cpu s/s", "cpu ms/f",
+                "full present ms wall / cpu");
 
     char name[64];
     display_limit_scale(1);
