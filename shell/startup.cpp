@@ -8,6 +8,7 @@
 #include "platform/music.h"
 #include "platform/pacing.h"
 #include "qzd_config.h"
+#include "shell/objcheck.h"
 #include "shell/resources.h"
 #include "shell/title.h"
 #include "world/map.h"
@@ -68,16 +69,17 @@ void show_menu_screen()
     destroy_bitmap(page);
 }
 
-// Reads one object into a sample, or reports it by name.
+// Reads one object into a sample, or reports it by name. The library's
+// loaders trust the lengths in a file, so they only see checked objects.
 const char* load_sample_object(SAMPLE** into, const char* object, const char* name)
 {
-    *into = load_wav(object);
+    *into = object_is_wav(object) ? load_wav(object) : nullptr;
     return *into ? nullptr : name;
 }
 
 const char* load_picture(BITMAP** into, const char* object, const char* name, RGB* palette)
 {
-    *into = load_lbm(object, palette);
+    *into = object_is_lbm(object) ? load_lbm(object, palette) : nullptr;
     if (*into && bitmap_color_depth(*into) != 8) {
         destroy_bitmap(*into);
         *into = nullptr;
