@@ -462,17 +462,26 @@ problem check_wav(const bytes& file)
     if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0)
         return "is not a RIFF WAVE file";
     bool have_format = false;
+    bool have_data = false;
+    std::uint32_t frame_bytes = 0;
     std::size_t pos = 12;
     while (pos + 8 <= file.size()) {
         const std::uint32_t size = le32(file.data() + pos + 4);
         const unsigned char* body = file.data() + pos + 8;
         if (size > file.size() - pos - 8)
             return "is damaged: a chunk runs past the end of the file";
+        // The game's loader reads chunks back to back and does not skip the
+        // pad byte after an odd one.
+        if (size % 2 != 0 && pos + 8 + size != file.size())
+            return "has a chunk of odd length before its end, which the game's loader cannot skip";
         if (std::memcmp(file.data() + pos, "fmt ", 4) == 0) {
             if (size < 16)
                 return "has a damaged format chunk";
+            if (have_format)
+                return "has two format chunks";
             const unsigned format = le16(body);
             const unsigned channels = le16(body + 2);
+            const std::uint32_t rate = le32(body + 4);
             const unsigned bits = le16(body + 14);
             if (format != 1)
                 return "must be plain PCM (it is compressed)";
@@ -480,17 +489,24 @@ problem check_wav(const bytes& file)
                 return "must be mono or stereo";
             if (bits != 8 && bits != 16)
                 return "must have 8 or 16 bits per sample";
+            if (rate < 1000 || rate > 96000)
+                return "must have a sample rate of 1000 to 96000";
+            frame_bytes = channels * bits / 8;
             have_format = true;
         } else if (std::memcmp(file.data() + pos, "data", 4) == 0) {
             if (!have_format)
                 return "has its sound data before its format";
-            if (size == 0)
+            if (have_data)
+                return "has two sound data chunks (the game would load the second)";
+            if (size < frame_bytes)
                 return "holds no sound";
-            return std::nullopt;
+            have_data = true;
         }
-        pos += 8 + size + (size & 1);
+        pos += 8 + size;
     }
-    return "has no sound data";
+    if (pos != file.size())
+        return "is damaged: it ends inside a chunk header";
+    return have_data ? std::nullopt : problem("has no sound data");
 }
 
 problem check_module(const bytes& file)
