@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       sound_case{{KEY_0}, 0, DIGI_AUTODETECT},
                       sound_case{{KEY_2, KEY_9}, 9, DIGI_AUTODETECT},  // later in 1..9,0 wins
                       sound_case{{KEY_3, KEY_0}, 0, DIGI_AUTODETECT}),
-    [](const ::testing::TestParamInfo<sound_case>& info) {
-        return "keys" + std::to_string(info.index) + "_choice" + std::to_string(info.param.expected_choice);
+    [](const ::testing::TestParamInfo<sound_case>& param_info) {
+        return "keys" + std::to_string(param_info.index) + "_choice" + std::to_string(param_info.param.expected_choice);
     });
 
 TEST(SoundSetupFailure, AFailedDriverLeavesNoSoundCfg)
