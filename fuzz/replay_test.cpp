@@ -72,7 +72,8 @@ TEST_P(Replay, EveryKeptInputPasses)
 // test below keeps it in step with the targets that exist.
 static const char* const all_targets[] = {
     "datbuild_module", "datbuild_png", "datbuild_readme", "datbuild_rooms", "datbuild_tmx", "datbuild_wav",
-    "map",             "module",       "picture",         "sample",         "sound_cfg",
+    "hiscore",         "map",          "module",          "picture",        "readme",         "sample",
+    "sound_cfg",
 };
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Replay, ::testing::ValuesIn(all_targets),

@@ -18,6 +18,7 @@
 
 #include "fuzz/support.h"
 #include "qzd_config.h"
+#include "screens/hiscore.h"
 #include "tools/datbuild/content.h"
 
 namespace fs = std::filesystem;
@@ -191,6 +192,38 @@ bytes stored_choice(const bytes& plain)
     return b;
 }
 
+// hiscore.dat as the game writes it, under `password`, from a table.
+bytes saved_table(const hiscore_entry table[hiscore_count], const char* password)
+{
+    fuzz::in_scratch here;
+    packfile_password(password);
+    std::remove(hiscore_file);
+    if (!hiscore_save(table)) {
+        std::fprintf(stderr, "fuzz_seeds: cannot save a hall of fame\n");
+        std::exit(1);
+    }
+    packfile_password(qzd_data_password);
+    bytes b = fuzz::read_file(hiscore_file);
+    std::remove(hiscore_file);
+    return b;
+}
+
+// A packed packfile of any bytes under the hall-of-fame password.
+bytes packed(const bytes& image)
+{
+    fuzz::in_scratch here;
+    packfile_password(qzd_hiscore_password);
+    PACKFILE* f = pack_fopen("seed.dat", "wp");
+    if (!f)
+        std::exit(1);
+    pack_fwrite(image.data(), static_cast<long>(image.size()), f);
+    pack_fclose(f);
+    packfile_password(qzd_data_password);
+    bytes b = fuzz::read_file("seed.dat");
+    std::remove("seed.dat");
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -288,6 +321,54 @@ int main(int argc, char** argv)
     seed("datbuild_readme", "real-readme.txt", load("readme.txt"));
     seed("datbuild_readme", "no-star.txt", text("QUAXEL ZUNDO\n\nno end mark\n"));
     seed("datbuild_readme", "star-at-end.txt", text(std::string(79, 'x') + "\n*\n"));
+
+    // The information text: the real one, one too long for the screen, CR LF
+    // line ends, more lines than the screen's rows with the '*' far down,
+    // lines that wrap, and bytes outside the font.
+    const bytes readme = load("readme.txt");
+    seed("readme", "real-readme.txt", readme);
+    std::string many;
+    for (int i = 0; i < 300; ++i)
+        many += (i == 260 ? "*" : "line ") + std::to_string(i) + (i % 7 == 0 ? std::string(90, '=') : "") + "\n";
+    seed("readme", "300-lines.txt", text(many));
+    seed("readme", "too-long.txt", text(std::string(20001, 'x') + "*"));
+    seed("readme", "crlf.txt", text("first\r\nsecond\r\n*\r\n"));
+    bytes binary;
+    for (int i = 0; i < 512; ++i)
+        binary.push_back(static_cast<unsigned char>(i * 37));
+    seed("readme", "bytes.bin", binary);
+
+    // hiscore.dat: tables as the game saves them, one under the data
+    // password (another build's file), the plain bytes without a packfile,
+    // short and long images, an empty file.
+    hiscore_entry table[hiscore_count];
+    hiscore_defaults(table);
+    seed("hiscore", "defaults.dat", saved_table(table, qzd_hiscore_password));
+    for (int i = 0; i < hiscore_count; ++i) {
+        const std::string name = "Player " + std::to_string(i);
+        std::memset(table[i].name, 0, sizeof table[i].name);
+        std::memcpy(table[i].name, name.data(), name.size());
+        table[i].items = 160 - i;
+        table[i].rooms = 100 - i / 2;
+        table[i].elapsed = 600 + 17 * i;
+    }
+    seed("hiscore", "ranked.dat", saved_table(table, qzd_hiscore_password));
+    seed("hiscore", "other-password.dat", saved_table(table, qzd_data_password));
+    bytes image(hiscore_file_bytes);
+    hiscore_encode(table, image.data());
+    seed("hiscore", "plain-bytes.dat", image);
+    seed("hiscore", "short.dat", packed(bytes(image.begin(), image.begin() + 100)));
+    bytes longer_image = image;
+    longer_image.resize(5000, 0x41);
+    seed("hiscore", "long.dat", packed(longer_image));
+    for (int i = 0; i < hiscore_count; ++i) {
+        std::memset(table[i].name, 'N', sizeof table[i].name);  // no terminator
+        table[i].items = i % 2 ? -2147483647 - 1 : 2147483647;
+        table[i].rooms = -i;
+        table[i].elapsed = i % 3 ? -2147483647 - 1 : 2147483647;
+    }
+    seed("hiscore", "damaged-records.dat", saved_table(table, qzd_hiscore_password));
+    seed("hiscore", "empty.dat", {});
 
     // sound.cfg: every choice as the game stores it, the "no choice" value,
     // an empty file and one of two bytes; and the plain byte (a file not

@@ -36,10 +36,16 @@ void remove_scratch()
 const std::string& scratch()
 {
     if (scratch_dir.empty()) {
-        char pattern[] = "/tmp/qzd-fuzz-XXXXXX";
-        if (!mkdtemp(pattern))
-            fail("support", "cannot make a scratch folder under /tmp");
-        scratch_dir = pattern;
+        // In memory where the machine has it: the hall of fame syncs every
+        // file it writes, which a disk makes slow.
+        char in_memory[] = "/dev/shm/qzd-fuzz-XXXXXX";
+        char on_disk[] = "/tmp/qzd-fuzz-XXXXXX";
+        const char* made = mkdtemp(in_memory);
+        if (!made)
+            made = mkdtemp(on_disk);
+        if (!made)
+            fail("support", "cannot make a scratch folder");
+        scratch_dir = made;
         std::atexit(remove_scratch);
     }
     return scratch_dir;
