@@ -118,17 +118,17 @@ present_costs full_present_cost()
     return costs;
 }
 
+// Frames are counted as retrace waits: a death frame waits 26 of them.
 long game_frames(double seconds)
 {
-    long frames = 0;
+    const std::int64_t before = retraces;
     const std::int64_t start = monotonic_ns();
     static long script = 0;
     while (seconds_since(start) < seconds) {
         if (game_frame(scripted_input(script++)) != game_end::none)
             game_setup();
-        ++frames;
     }
-    return frames;
+    return static_cast<long>(retraces - before);
 }
 
 void play_phase(const char* name, double seconds)
