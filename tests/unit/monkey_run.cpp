@@ -279,6 +279,9 @@ report run(const config& c)
     for (std::uint64_t f = 0; f < c.frames; ++f) {
         if (c.frames_per_room > 0 && f % static_cast<std::uint64_t>(c.frames_per_room) == 0) {
             place(next_room, dice);
+            // Counted here too: a placement in mid-air at an edge can leave
+            // the room in its first frame, before any frame ends in it.
+            reached[next_room] = true;
             if (dice.below(3) == 0)
                 nearly_done(next_room, dice);
             before.items = zundo.items;

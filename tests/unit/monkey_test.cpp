@@ -44,6 +44,9 @@ protected:
     }
     void TearDown() override
     {
+        // The run ends wherever the dice left it, often in a game with its
+        // music playing: stop it, so that no later test finds it playing.
+        stop_mod();
         cwd_.reset();
         std::filesystem::remove_all(dir_);
     }
