@@ -124,6 +124,25 @@ int install_mod(int voices)
     return 0;
 }
 
+namespace {
+
+// The player recognises a module by its header; a module cut short or
+// damaged further in passes that test and then fails to load when a game
+// starts, silently. Loading it whole once tells now.
+bool loads_whole(const std::vector<unsigned char>& bytes)
+{
+    xmp_context ctx = xmp_create_context();
+    if (!ctx)
+        return false;
+    const bool whole = xmp_load_module_from_memory(ctx, bytes.data(), static_cast<long>(bytes.size())) == 0;
+    if (whole)
+        xmp_release_module(ctx);
+    xmp_free_context(ctx);
+    return whole;
+}
+
+}  // namespace
+
 music_module* load_mod(const char* filename)
 {
     PACKFILE* f = pack_fopen(filename, F_READ);
@@ -137,7 +156,8 @@ music_module* load_mod(const char* filename)
     pack_fclose(f);
     xmp_test_info info{};
     if (module->bytes.empty() ||
-        xmp_test_module_from_memory(module->bytes.data(), static_cast<long>(module->bytes.size()), &info) != 0) {
+        xmp_test_module_from_memory(module->bytes.data(), static_cast<long>(module->bytes.size()), &info) != 0 ||
+        !loads_whole(module->bytes)) {
         delete module;
         return nullptr;
     }

@@ -16,8 +16,8 @@ struct music_module;
 int install_mod(int voices);
 
 // Reads a module from a file or datafile object ("qzd.dat#module") through
-// the packfile layer. Returns null when it cannot be read or is not a module
-// that the player recognises by its content.
+// the packfile layer. Returns null when it cannot be read, is not a module
+// that the player recognises by its content, or does not load whole.
 music_module* load_mod(const char* filename);
 
 // Starts the module from its beginning; `loop` nonzero repeats it forever.

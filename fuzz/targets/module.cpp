@@ -2,7 +2,7 @@
 // (through load_sounds), then what the music player does with an accepted
 // module when a game starts: libxmp loads it from the object's bytes and
 // renders it. Start-up either accepts the module or names it; an accepted
-// module never brings the player down.
+// module loads and never brings the player down.
 #include <allegro.h>
 #include <xmp.h>
 
@@ -17,22 +17,23 @@
 namespace {
 
 // The player's side of play_mod and the stream feeder, without a sound
-// device: load, start, render a few buffers.
+// device: load, start, render a few buffers. A module that start-up took
+// must load.
 void render(const std::uint8_t* data, std::size_t size)
 {
     xmp_context ctx = xmp_create_context();
     if (!ctx)
         return;
-    if (xmp_load_module_from_memory(ctx, const_cast<std::uint8_t*>(data), static_cast<long>(size)) == 0) {
-        if (xmp_start_player(ctx, 44100, 0) == 0) {
-            static std::int16_t buffer[1024 * 2];
-            for (int i = 0; i < 8; ++i)
-                if (xmp_play_buffer(ctx, buffer, sizeof buffer, 0) != 0)
-                    break;
-            xmp_end_player(ctx);
-        }
-        xmp_release_module(ctx);
+    if (xmp_load_module_from_memory(ctx, const_cast<std::uint8_t*>(data), static_cast<long>(size)) != 0)
+        fuzz::fail("module", "start-up took a module that the player cannot load");
+    if (xmp_start_player(ctx, 44100, 0) == 0) {
+        static std::int16_t buffer[1024 * 2];
+        for (int i = 0; i < 8; ++i)
+            if (xmp_play_buffer(ctx, buffer, sizeof buffer, 0) != 0)
+                break;
+        xmp_end_player(ctx);
     }
+    xmp_release_module(ctx);
     xmp_free_context(ctx);
 }
 
