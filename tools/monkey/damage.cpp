@@ -1,11 +1,12 @@
 // monkey_damage: a copy of a datafile with one object damaged, for the
 // start-up tests of bad datafiles (tests/e2e/test_badstart*.sh).
 //
-//   monkey_damage IN.DAT OUT.DAT OBJECT truncate|garble|empty
+//   monkey_damage IN.DAT OUT.DAT OBJECT truncate|garble|empty|omit
 //
 // truncate keeps the object's first half; garble turns every 13th byte
 // after the first 16 (so that the object still looks like its kind at a
-// glance); empty leaves no byte. Every other object is copied as it is.
+// glance); empty leaves no byte; omit leaves the object out. Every other
+// object is copied as it is.
 #include <allegro.h>
 
 #include <cerrno>
@@ -20,13 +21,13 @@
 int main(int argc, char** argv)
 {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: monkey_damage IN.DAT OUT.DAT OBJECT truncate|garble|empty\n");
+        std::fprintf(stderr, "usage: monkey_damage IN.DAT OUT.DAT OBJECT truncate|garble|empty|omit\n");
         return 2;
     }
     const std::string in = argv[1];
     const std::string damaged = argv[3];
     const std::string how = argv[4];
-    if (how != "truncate" && how != "garble" && how != "empty") {
+    if (how != "truncate" && how != "garble" && how != "empty" && how != "omit") {
         std::fprintf(stderr, "monkey_damage: no damage called %s\n", how.c_str());
         return 2;
     }
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
         pack_fclose(f);
         if (damaged == name) {
             found = true;
+            if (how == "omit")
+                continue;
             if (how == "truncate")
                 data.resize(data.size() / 2);
             else if (how == "empty")
