@@ -10,6 +10,7 @@
 #    sound.cfg cannot be kept, and still the game starts and plays a game
 #    through the hall of fame to a normal end.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/files_lib.sh"
 e2e_init
 
 run_dir="$E2E_WORK/run"
@@ -123,13 +124,14 @@ chmod 555 "$dir"
 launch_as_player "$dir"
 e2e_choose_sound 1
 grep -q "^Select Digital Sound Device:$" "$E2E_WORK/stdout" || e2e_fail "an unwritable folder: no menu on the first run"
+files_wait_for title "$dir/qzd.dat" --screen title
 e2e_hold space 0.3
 xdotool keydown Left
 sleep 1.5
 xdotool keyup Left
 kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "an unwritable folder: the game ended during play"
 e2e_hold Escape 0.3
-sleep 2.5
+files_wait_for entry "$dir/qzd.dat" --screen entry --position 0
 e2e_key Return
 sleep 0.5
 kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "an unwritable folder: the game ended in the hall of fame"

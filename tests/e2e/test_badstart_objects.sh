@@ -6,6 +6,7 @@
 # (the information screen's own page) and a garbled map (any bytes are
 # tiles), which must start and play. (The missing title is test_startup's.)
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/files_lib.sh"
 e2e_init
 
 damage="$QZD_BUILD_DIR/tools/monkey/monkey_damage"
@@ -48,8 +49,9 @@ refused map truncate
 # gives up, skips the name, leaves the list, and X ends it with status 0.
 plays() {
     local what="$1"
+    rm -f "$run_dir/hiscore.dat"  # so that the game's result takes rank 1
     e2e_launch
-    sleep 1
+    files_wait_for title "$run_dir/qzd.dat" --screen title
     e2e_hold space 0.3
     xdotool keydown Right
     for _ in 1 2 3 4; do
@@ -59,7 +61,7 @@ plays() {
     xdotool keyup Right
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$what: the game ended during play: $(cat "$E2E_WORK/stderr")"
     e2e_hold Escape 0.3
-    sleep 2.5
+    files_wait_for entry "$run_dir/qzd.dat" --screen entry --position 0
     e2e_key Return
     sleep 0.5
     e2e_hold Escape 0.3

@@ -6,6 +6,7 @@
 # is room again the game starts and the next save keeps all four results.
 # Mounting needs root: elsewhere the test reports itself skipped (77).
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/files_lib.sh"
 e2e_init
 
 writer="$QZD_BUILD_DIR/tools/monkey/monkey_files"
@@ -53,11 +54,7 @@ unchanged "the save"
 
 # The real game: a game, a name, the list, the title, X.
 e2e_launch
-sleep 1
-e2e_hold space 0.3
-sleep 1
-e2e_hold Escape 0.3
-sleep 2.5
+files_game_to_name_entry "$disk/qzd.dat" 3
 e2e_type "full"
 e2e_key Return
 sleep 1

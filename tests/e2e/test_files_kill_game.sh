@@ -5,6 +5,7 @@
 # must then hold the four results it held before, in order, with the new one
 # at rank 4 or not at all; and the game starts again on it.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/files_lib.sh"
 e2e_init
 
 screens="$QZD_BUILD_DIR/tools/screens/screens"
@@ -23,14 +24,8 @@ for trial in 1 2 3 4; do
     if [ "$first" = 1 ]; then
         e2e_choose_sound 1
         first=0
-    else
-        sleep 1
     fi
-    e2e_hold space 0.3
-    sleep 1
-    e2e_hold Escape 0.3
-    # "Game Over" stays 110 retraces (1.6 s), then the name entry.
-    sleep 2.5
+    files_game_to_name_entry "$run_dir/qzd.dat" 3
     e2e_type "kz$trial"
     # The save takes a few milliseconds right after ENTER arrives: ENTER is
     # sent 100 ms from now and the kill comes 0 to 200 ms from now, so it

@@ -12,6 +12,7 @@
 #    next save keeps it aside once, not again.
 # After each, the game still starts.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/files_lib.sh"
 e2e_init
 
 writer="$QZD_BUILD_DIR/tools/monkey/monkey_files"
@@ -66,9 +67,10 @@ names() {
     awk -F'|' 'NR <= 5 { sub(/ +$/, "", $2); printf "%s;", $2 }' "$E2E_WORK/table.txt"
 }
 
-# The real game as the player in $1: a game given up, a name, the list, X.
+# The real game as the player in $1: a game given up, a name (for rank $2
+# + 1), the list, X.
 play_a_game() {
-    local dir="$1"
+    local dir="$1" position="$2"
     (cd "$dir" && HOME="$base/home" exec "${PLAYER[@]}" "$QZD_GAME" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr") &
     E2E_PID=$!
     E2E_WID=""
@@ -80,11 +82,7 @@ play_a_game() {
     done
     [ -n "$E2E_WID" ] || e2e_fail "no game window appeared"
     xdotool mousemove --window "$E2E_WID" 20 20
-    sleep 1
-    e2e_hold space 0.3
-    sleep 1
-    e2e_hold Escape 0.3
-    sleep 2.5
+    files_game_to_name_entry "$QZD_DATAFILE" "$position"
     e2e_type "perm"
     e2e_key Return
     sleep 1
@@ -106,7 +104,7 @@ for case in folder both; do
     status=0
     as_player "$writer" save "$dir" --once >"$E2E_WORK/writer.out" 2>&1 || status=$?
     [ "$status" -eq 3 ] || e2e_fail "$case: the save ended with status $status: $(cat "$E2E_WORK/writer.out")"
-    play_a_game "$dir"
+    play_a_game "$dir" 3
     cmp -s "$dir/hiscore.dat" "$E2E_WORK/before.dat" || e2e_fail "$case: hiscore.dat changed"
     [ "$(names "$dir")" = "$four" ] || e2e_fail "$case: the table is $(names "$dir")"
     [ "$(ls "$dir" | grep -c hiscore)" -eq 1 ] || e2e_fail "$case: files were left: $(ls "$dir")"
@@ -119,7 +117,7 @@ as_player "$writer" save "$dir" --once >"$E2E_WORK/writer.out" 2>&1 ||
     e2e_fail "readonly: the save failed: $(cat "$E2E_WORK/writer.out")"
 [ "$(names "$dir")" = ";CAPTAIN CAREFUL;SPEEDY;NEWCOMER;SLOWPOKE;" ] ||
     e2e_fail "readonly: the table is $(names "$dir")"
-play_a_game "$dir"
+play_a_game "$dir" 4
 [ "$(names "$dir" | cut -d';' -f2-5)" = "CAPTAIN CAREFUL;SPEEDY;NEWCOMER;perm" ] ||
     e2e_fail "readonly: after a game the table is $(names "$dir")"
 
@@ -130,7 +128,7 @@ if [ "$(id -u)" -eq 0 ]; then chown 65534:65534 "$dir/hiscore.dat"; fi
 as_player "$writer" save "$dir" --once >"$E2E_WORK/writer.out" 2>&1 ||
     e2e_fail "foreign: the save failed: $(cat "$E2E_WORK/writer.out")"
 cmp -s "$dir/hiscore.dat.unreadable-1" "$foreign" || e2e_fail "foreign: the other build's file was not kept as it was"
-play_a_game "$dir"
+play_a_game "$dir" 1
 cmp -s "$dir/hiscore.dat.unreadable-1" "$foreign" || e2e_fail "foreign: the kept file changed"
 [ ! -e "$dir/hiscore.dat.unreadable-2" ] || e2e_fail "foreign: a readable table was kept aside as well"
 # The new table: the save's result at rank 1, the game's at rank 2.
