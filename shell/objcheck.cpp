@@ -257,6 +257,10 @@ const char* wav_problem(const unsigned char* data, std::size_t size)
                 return "holds two sounds";
             if (length < frame_bytes)
                 return "holds no whole sample";
+            // Allegro's loader fails on a stereo 16-bit sound cut off in the
+            // middle of a sample.
+            if (length % frame_bytes != 0)
+                return "ends in the middle of a sample";
             have_sound = true;
         }
         pos += 8 + length;

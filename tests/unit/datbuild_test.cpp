@@ -307,6 +307,7 @@ TEST(Builder, InformationTextAndSoundChecks)
     refuses(check_wav(wav(1, 3, 16, 100)), "mono or stereo");
     refuses(check_wav(wav(1, 1, 24, 100)), "8 or 16");
     refuses(check_wav(wav(1, 1, 16, 0)), "no sound");
+    refuses(check_wav(wav(1, 2, 16, 7)), "middle of a sample");
     bytes cut = wav(1, 1, 16, 100);
     cut.resize(60);
     refuses(check_wav(cut), "damaged");

@@ -159,6 +159,14 @@ TEST(ObjectCheck, DamagedSoundsAreRefused)
          },
          "holds two sounds"},
         {"no sound at all", [](bytes& b) { b.resize(find(b, "data")); }, "holds no sound"},
+        {"stereo 16-bit cut three bytes into a sample (the loader fails on it)",
+         [](bytes& b) {
+             b[22] = 2;
+             b[34] = 16;
+             put_le32(b, find(b, "data") + 4, 7);
+             b.pop_back();
+         },
+         "ends in the middle of a sample"},
     };
     for (const damage& d : cases) {
         bytes b = sound();

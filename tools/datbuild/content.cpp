@@ -500,6 +500,10 @@ problem check_wav(const bytes& file)
                 return "has two sound data chunks (the game would load the second)";
             if (size < frame_bytes)
                 return "holds no sound";
+            // The game's loader fails on a stereo 16-bit sound that ends in
+            // the middle of a sample: only whole samples are taken.
+            if (size % frame_bytes != 0)
+                return "ends in the middle of a sample";
             have_data = true;
         }
         pos += 8 + size;
