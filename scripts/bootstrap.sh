@@ -42,5 +42,9 @@ configure_and_build() {
 
 configure_and_build build RelWithDebInfo all
 if [ "$MODE" = test ]; then
+    # The fuzzers exist only where clang with libFuzzer is installed.
+    if cmake --build "$ROOT/build" --target help | grep -q '^\.\.\. fuzzers$'; then
+        cmake --build "$ROOT/build" -j "$JOBS" --target fuzzers
+    fi
     configure_and_build build-san Sanitize qzd_tests datafile
 fi
