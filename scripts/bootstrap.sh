@@ -43,7 +43,8 @@ configure_and_build() {
 configure_and_build build RelWithDebInfo all
 if [ "$MODE" = test ]; then
     # The fuzzers exist only where clang with libFuzzer is installed.
-    if cmake --build "$ROOT/build" --target help | grep -q '^\.\.\. fuzzers$'; then
+    targets=$(cmake --build "$ROOT/build" --target help)
+    if grep -qx '\.\.\. fuzzers' <<<"$targets"; then
         cmake --build "$ROOT/build" -j "$JOBS" --target fuzzers
     fi
     configure_and_build build-san Sanitize qzd_tests datafile
