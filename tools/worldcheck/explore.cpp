@@ -45,17 +45,13 @@ namespace {
 constexpr int air_count_bias = 8;
 constexpr int air_count_cap = 500;  // stored as 9 bits with the bias
 
-struct pstate {
-    int room, x, y;
-    int airborne, dy, jump_dx, air_count, facing;
-    bool left_ramp, right_ramp;
-};
-
 bool is_ramp(int code)
 {
     const int r = block[code & 0xff].ramp;
     return r == 1 || r == 2;
 }
+
+}  // namespace
 
 pstate canonical(const zundo_record& z)
 {
@@ -112,8 +108,10 @@ pstate decode(std::uint64_t k)
     return s;
 }
 
+namespace {
 // A code with ramp 1 stands for any remembered stair code beside the edge.
 constexpr int remembered_ramp_code = 10;
+}  // namespace
 
 void load(const pstate& s)
 {
@@ -134,6 +132,8 @@ void load(const pstate& s)
     z.items = 0;
     z.lives = 8;
 }
+
+namespace {
 
 std::uint64_t mix(std::uint64_t k)
 {

@@ -19,7 +19,28 @@
 #include <string>
 #include <vector>
 
+struct zundo_record;
+
 namespace worldcheck {
+
+// The player's state between two frames, reduced to what his future depends
+// on (explore.cpp says what is left out and why). The solver (tools/solver)
+// plans its routes over the same states.
+struct pstate {
+    int room, x, y;
+    int airborne, dy, jump_dx, air_count, facing;
+    bool left_ramp, right_ramp;
+};
+
+// The canonical state of a player record.
+pstate canonical(const zundo_record& z);
+// Whether the state fits its 42-bit key.
+bool encodable(const pstate& s);
+std::uint64_t encode(const pstate& s);
+pstate decode(std::uint64_t key);
+// Puts a state into the live player record, the rest of it as a game
+// starts (8 lives, no items), ready for the next frame's player update.
+void load(const pstate& s);
 
 // What the world must satisfy. The defaults are the game's own rules.
 struct rules {
