@@ -52,6 +52,11 @@ private:
     std::vector<segment> played_;
     std::unique_ptr<game_state> current_;
     std::vector<std::uint64_t> banned_;  // exits refused from the current start
+    // Goals given up since the last one reached (goal_id), skipped by
+    // choose_goal.
+    std::vector<int> postponed_;
+    static constexpr std::size_t max_postponed = 3;
+    static int goal_id(const segment_goal& g) { return g.item >= 0 ? g.item : -1 - g.room; }
 
     segment_goal goal_;
     bool have_goal_ = false;
@@ -157,6 +162,8 @@ bool router::choose_goal(bool at_any_cost)
         if (blocked)
             continue;
         const bool lives_on = !graph_.deadly(s) && graph_.safe(s);
+        if (item_here >= 0 && std::find(postponed_.begin(), postponed_.end(), item_here) != postponed_.end())
+            item_here = -1;
         if (item_here >= 0 && (lives_on || at_any_cost)) {
             goal_ = segment_goal{item_here, -1, forbidden, at_any_cost && (last || !lives_on)};
             have_goal_ = true;
@@ -164,7 +171,8 @@ bool router::choose_goal(bool at_any_cost)
         }
         // The room the player stands in counts as visited from the end of
         // the frame on, the first frame of the game too.
-        if (current_->zundo.visited[graph_.room(s)] == 0 && graph_.room(s) != current_->zundo.room && lives_on) {
+        if (current_->zundo.visited[graph_.room(s)] == 0 && graph_.room(s) != current_->zundo.room && lives_on &&
+            std::find(postponed_.begin(), postponed_.end(), -1 - graph_.room(s)) == postponed_.end()) {
             goal_ = segment_goal{-1, graph_.room(s), forbidden, false};
             have_goal_ = true;
             return true;
@@ -387,6 +395,12 @@ route_result router::run()
             continue;
         }
         if (!have_goal_ && !choose_goal(false) && !(current_->zundo.lives > 0 && choose_goal(true))) {
+            if (!postponed_.empty()) {
+                // Every goal left was given up from here: go back instead.
+                postponed_.clear();
+                if (back_up())
+                    continue;
+            }
             result_.why = "nothing left to do is reachable";
             break;
         }
@@ -402,11 +416,21 @@ route_result router::run()
                 goal_.item >= 0 ? "item" : "room", goal_.item >= 0 ? goal_.item : goal_.room,
                 plan.reaches_goal ? " reached" : "", plan.expansions);
             result_.frames += static_cast<long>(plan.inputs.size());
+            if (plan.reaches_goal)
+                postponed_.clear();
             continue;
         }
         say("  no way on from room %d (%d, %d) towards %s %d (%ld searched, %ld goals doomed)\n", current_->zundo.room,
             current_->zundo.x, current_->zundo.y, goal_.item >= 0 ? "item" : "room",
             goal_.item >= 0 ? goal_.item : goal_.room, plan.expansions, plan.doomed_goals);
+        // Another goal first (this one may be easier from elsewhere or
+        // later), then back a segment.
+        if (postponed_.size() < max_postponed) {
+            postponed_.push_back(goal_id(goal_));
+            have_goal_ = false;
+            continue;
+        }
+        postponed_.clear();
         if (!back_up()) {
             result_.why = "no way on, and no segment left to go back over";
             break;

@@ -64,7 +64,7 @@ struct segment_goal {
 };
 
 struct search_limits {
-    long max_expansions = 3'000'000;
+    long max_expansions = 1'500'000;
     int max_extra_frames = 3000;  // beyond the enemy-free distance
     int survive_frames = 60;      // a goal counts when the player lives this long after it
 };
