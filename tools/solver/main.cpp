@@ -56,7 +56,7 @@ void remove_work_dir()
 
 [[noreturn]] void usage()
 {
-    std::fputs("usage: solver [--data FILE] [--out DIR] [--quiet] [--max-backtracks N] [--resume REPLAY]\n", stderr);
+    std::fputs("usage: solver [--data FILE] [--out DIR] [--quiet] [--max-backtracks N] [--weight W] [--resume REPLAY]\n", stderr);
     std::exit(2);
 }
 
@@ -128,6 +128,8 @@ int main(int argc, char** argv)
             options.verbose = false;
         else if (a == "--resume" && i + 1 < argc)
             resume = argv[++i];
+        else if (a == "--weight" && i + 1 < argc)
+            options.limits.weight = std::atoi(argv[++i]);
         else if (a == "--max-backtracks" && i + 1 < argc)
             options.max_backtracks = std::atoi(argv[++i]);
         else

@@ -383,7 +383,8 @@ segment_plan search_segment(const game_state& from, const graph& g, const std::v
     const int max_t = h0 + limits.max_extra_frames;
     nodes.push_back(node{body_of(base), 0, no_state, 0, node_kind::inside, start_key});
     seen.insert(search_key(start_key, nodes[0].b, 0));
-    open.push(open_entry{h0, 0, 0});
+    const int w = std::max(1, limits.weight);
+    open.push(open_entry{w * h0, 0, 0});
 
     auto add = [&](const node& n, int f) {
         nodes.push_back(n);
@@ -440,13 +441,13 @@ segment_plan search_segment(const game_state& from, const graph& g, const std::v
                     continue;
                 const int d = s.room == goal.room ? 0 : search.distance(s.key);
                 if (d < h0)
-                    add(node{s.b, t, top.n, s.input, node_kind::exit, s.key}, t + d);
+                    add(node{s.b, t, top.n, s.input, node_kind::exit, s.key}, t + w * d);
                 continue;
             }
             const int d = search.distance(s.key);
             if (d >= unreachable || !seen.insert(search_key(s.key, s.b, t)))
                 continue;
-            add(node{s.b, t, top.n, s.input, node_kind::inside, s.key}, t + d);
+            add(node{s.b, t, top.n, s.input, node_kind::inside, s.key}, t + w * d);
         }
     }
     if (found == no_state)

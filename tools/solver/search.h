@@ -67,6 +67,11 @@ struct search_limits {
     long max_expansions = 1'500'000;
     int max_extra_frames = 3000;  // beyond the enemy-free distance
     int survive_frames = 60;      // a goal counts when the player lives this long after it
+    // The weight of the enemy-free distance against the frames spent: above
+    // 1 the search presses on towards the goal and waits where an enemy
+    // blocks the way, instead of trying every place of an open room at
+    // every frame before it (the way found may be a little longer).
+    int weight = 3;
 };
 
 struct segment_plan {
