@@ -219,6 +219,29 @@ void graph::distances_to(const std::vector<std::uint32_t>& goal, const std::vect
     }
 }
 
+void graph::distances_out_of(int r, std::vector<std::int32_t>& out)
+{
+    const std::size_t n = keys_.size();
+    std::vector<bool> blocked(n, true);
+    std::vector<std::uint32_t> goal;
+    for (std::uint32_t s = 0; s < n; ++s) {
+        if (room(s) != r)
+            continue;
+        blocked[s] = false;
+        for (std::uint32_t e = begin_[s]; e < begin_[s + 1]; ++e) {
+            const std::uint32_t m = to_[e];
+            if (room(m) != r && safe_[m] && blocked[m]) {
+                blocked[m] = false;
+                goal.push_back(m);
+            }
+        }
+    }
+    // The states just outside are unblocked only as goals: the walk back
+    // from them never goes beyond them, as their predecessors out of the
+    // room are blocked.
+    distances_to(goal, blocked, out);
+}
+
 void graph::find_safe()
 {
     // Home is where the game starts, standing in the start room at the

@@ -86,6 +86,11 @@ public:
     void distances_to(const std::vector<std::uint32_t>& goal, const std::vector<bool>& blocked,
                       std::vector<std::int32_t>& out);
 
+    // Frames from every state of `room` to the nearest way out of it (a
+    // frame that ends, alive and safe, in another room), without leaving
+    // the room before; `unreachable` elsewhere and where there is none.
+    void distances_out_of(int room, std::vector<std::int32_t>& out);
+
 private:
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint32_t> slots_;  // open addressing over keys_

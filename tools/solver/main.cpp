@@ -56,7 +56,7 @@ void remove_work_dir()
 
 [[noreturn]] void usage()
 {
-    std::fputs("usage: solver [--data FILE] [--out DIR] [--quiet] [--max-backtracks N] [--weight W] [--resume REPLAY]\n", stderr);
+    std::fputs("usage: solver [--data FILE] [--out DIR] [--quiet] [--max-backtracks N] [--weight W] [--max-expansions N] [--resume REPLAY]\n", stderr);
     std::exit(2);
 }
 
@@ -128,6 +128,8 @@ int main(int argc, char** argv)
             options.verbose = false;
         else if (a == "--resume" && i + 1 < argc)
             resume = argv[++i];
+        else if (a == "--max-expansions" && i + 1 < argc)
+            options.limits.max_expansions = std::atol(argv[++i]);
         else if (a == "--weight" && i + 1 < argc)
             options.limits.weight = std::atoi(argv[++i]);
         else if (a == "--max-backtracks" && i + 1 < argc)
@@ -155,6 +157,8 @@ int main(int argc, char** argv)
         fs::create_directories(out_dir);
         write_replay((out_dir / "unfinished.qzr").string(), r.game, error);
         std::fputs(r.end_state.c_str(), stderr);
+        for (const std::string& where : r.given_up)
+            std::fprintf(stderr, "given up: the item in %s\n", where.c_str());
         fail("the game was not completed: " + r.why + " (what was played is in " +
              (out_dir / "unfinished.qzr").string() + ")");
     }

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "play/game.h"
 #include "play/state.h"
@@ -56,6 +58,37 @@ private:
     // choose_goal.
     std::vector<int> postponed_;
     static constexpr std::size_t max_postponed = 3;
+    // Searches failed for each goal (goal_id); a goal that fails this often
+    // is given up: an item for good (it is reported), a room until the
+    // next item is collected.
+    std::map<int, int> failures_;
+    std::vector<int> given_up_;
+    static constexpr int max_failures = 3;
+    bool skipped(int id) const
+    {
+        return std::find(postponed_.begin(), postponed_.end(), id) != postponed_.end() ||
+               std::find(given_up_.begin(), given_up_.end(), id) != given_up_.end();
+    }
+    std::string where_item(int item) const;
+    // After a failed search: the states of the current room that can be
+    // reached alive from the current start (empty: no such knowledge). The
+    // rest of the room is out of bounds for the choice of the next goal and
+    // its distances, until the player moves on.
+    std::vector<std::uint8_t> region_;
+    int region_version_ = 0;
+    int distances_region_ = -1;
+    bool out_of_region(std::uint32_t s) const
+    {
+        return !region_.empty() && graph_.room(s) == current_->zundo.room && !region_[s];
+    }
+    bool widen_region(const std::vector<std::uint32_t>& states);
+    void forget_region()
+    {
+        if (!region_.empty()) {
+            region_.clear();
+            ++region_version_;
+        }
+    }
     static int goal_id(const segment_goal& g) { return g.item >= 0 ? g.item : -1 - g.room; }
 
     segment_goal goal_;
@@ -63,6 +96,9 @@ private:
     segment_goal distances_goal_;
     std::size_t distances_size_ = 0;
     std::vector<std::int32_t> distances_;
+    int out_room_ = -1;
+    std::size_t out_size_ = 0;
+    std::vector<std::int32_t> out_distances_;  // out of the current room
 
     void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
     std::vector<int> forbidden_items() const;
@@ -102,6 +138,15 @@ std::vector<int> router::forbidden_items() const
     return out;
 }
 
+std::string router::where_item(int item) const
+{
+    const int pos = graph_.item_positions()[static_cast<std::size_t>(item)];
+    const int cell = pos % room_bytes;
+    char where[64];
+    std::snprintf(where, sizeof where, "room %d cell (%d, %d)", pos / room_bytes, cell % room_cols, cell / room_cols);
+    return where;
+}
+
 // Items that no way of touching lets the player live on from: each costs a
 // life (the solver takes them last, so that the very last item, which ends
 // the game, costs none).
@@ -116,12 +161,8 @@ void router::find_costly_items()
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (lives_on[i])
             continue;
-        const int cell = items[i] % room_bytes;
-        char where[64];
-        std::snprintf(where, sizeof where, "room %d cell (%d, %d)", items[i] / room_bytes, cell % room_cols,
-                      cell / room_cols);
-        result_.costly_items.push_back(where);
-        say("an item that costs a life: %s\n", where);
+        result_.costly_items.push_back(where_item(static_cast<int>(i)));
+        say("an item that costs a life: %s\n", result_.costly_items.back().c_str());
     }
 }
 
@@ -162,7 +203,7 @@ bool router::choose_goal(bool at_any_cost)
         if (blocked)
             continue;
         const bool lives_on = !graph_.deadly(s) && graph_.safe(s);
-        if (item_here >= 0 && std::find(postponed_.begin(), postponed_.end(), item_here) != postponed_.end())
+        if (item_here >= 0 && skipped(item_here))
             item_here = -1;
         if (item_here >= 0 && (lives_on || at_any_cost)) {
             goal_ = segment_goal{item_here, -1, forbidden, at_any_cost && (last || !lives_on)};
@@ -172,7 +213,7 @@ bool router::choose_goal(bool at_any_cost)
         // The room the player stands in counts as visited from the end of
         // the frame on, the first frame of the game too.
         if (current_->zundo.visited[graph_.room(s)] == 0 && graph_.room(s) != current_->zundo.room && lives_on &&
-            std::find(postponed_.begin(), postponed_.end(), -1 - graph_.room(s)) == postponed_.end()) {
+            !skipped(-1 - graph_.room(s))) {
             goal_ = segment_goal{-1, graph_.room(s), forbidden, false};
             have_goal_ = true;
             return true;
@@ -181,13 +222,31 @@ bool router::choose_goal(bool at_any_cost)
             continue;
         for (std::uint32_t e = graph_.edges_begin(s); e < graph_.edges_end(s); ++e) {
             const std::uint32_t m = graph_.edge_to(e);
-            if (!seen[m]) {
+            if (!seen[m] && !out_of_region(m)) {
                 seen[m] = 1;
                 queue.push_back(m);
             }
         }
     }
     return false;
+}
+
+bool router::widen_region(const std::vector<std::uint32_t>& states)
+{
+    if (region_.empty())
+        region_.assign(graph_.size(), 0);
+    bool grown = false;
+    for (std::uint32_t st : states)
+        if (st < region_.size() && !region_[st]) {
+            region_[st] = 1;
+            grown = true;
+        }
+    // The start itself always belongs to it.
+    const std::uint32_t s0 = graph_.find(key_of(current_->zundo));
+    if (s0 != no_state)
+        region_[s0] = 1;
+    ++region_version_;
+    return grown;
 }
 
 // The shortest way to a death, by the enemy-free graph: for a player who
@@ -257,7 +316,8 @@ void router::ensure_in_graph()
 
 void router::ensure_distances()
 {
-    if (distances_size_ == graph_.size() && same_goal(distances_goal_, goal_))
+    if (distances_size_ == graph_.size() && same_goal(distances_goal_, goal_) &&
+        distances_region_ == region_version_)
         return;
     const std::vector<int>& items = graph_.item_positions();
     std::vector<bool> blocked(graph_.size(), false);
@@ -267,16 +327,19 @@ void router::ensure_distances()
             if (std::find(goal_.forbidden_items.begin(), goal_.forbidden_items.end(), *it) !=
                 goal_.forbidden_items.end())
                 blocked[s] = true;
-            else if (*it == goal_.item && (goal_.at_any_cost || (!graph_.deadly(s) && graph_.safe(s))))
+            else if (*it == goal_.item && !out_of_region(s) && (goal_.at_any_cost || (!graph_.deadly(s) && graph_.safe(s))))
                 goal_states.push_back(s);
         }
         if (goal_.room >= 0 && graph_.room(s) == goal_.room && graph_.safe(s))
             goal_states.push_back(s);
+        if (out_of_region(s))
+            blocked[s] = true;
     }
     (void)items;
     graph_.distances_to(goal_states, blocked, distances_);
     distances_goal_ = goal_;
     distances_size_ = graph_.size();
+    distances_region_ = region_version_;
 }
 
 // Plays the plan through the game's own frames from the current state and
@@ -312,6 +375,7 @@ bool router::play(const segment_plan& plan, game_end& end)
     s.banned = banned_;
     played_.push_back(std::move(s));
     banned_.clear();
+    forget_region();
     if (end == game_end::none)
         save_state(*current_);
     return true;
@@ -331,6 +395,7 @@ bool router::back_up()
     restore_state(*current_);
     banned_ = std::move(s.banned);
     banned_.push_back(s.end_key);
+    forget_region();
     goal_ = s.goal;
     have_goal_ = true;
     say("  back to room %d (%d, %d), exit %zu refused\n", current_->zundo.room, current_->zundo.x,
@@ -385,7 +450,7 @@ route_result router::run()
         // After an item that costs a life the player cannot live on: die
         // at once, unless another such item is still within reach.
         if (!graph_.safe(graph_.find(key_of(current_->zundo))) && !have_goal_ && !choose_goal(true)) {
-            if (current_->zundo.lives == 0 || !die()) {
+            if (current_->zundo.lives <= options_.min_lives || !die()) {
                 result_.why = "the player cannot live on, and cannot die either";
                 break;
             }
@@ -394,7 +459,7 @@ route_result router::run()
                 result_.frames += static_cast<long>(played_.back().inputs.size()));
             continue;
         }
-        if (!have_goal_ && !choose_goal(false) && !(current_->zundo.lives > 0 && choose_goal(true))) {
+        if (!have_goal_ && !choose_goal(false) && !(current_->zundo.lives > options_.min_lives && choose_goal(true))) {
             if (!postponed_.empty()) {
                 // Every goal left was given up from here: go back instead.
                 postponed_.clear();
@@ -405,10 +470,24 @@ route_result router::run()
             break;
         }
         ensure_distances();
-        const segment_plan plan =
-            search_segment(*current_, graph_, distances_, goal_, enemies_, options_.limits, banned_);
+        if (out_room_ != current_->zundo.room || out_size_ != graph_.size()) {
+            graph_.distances_out_of(current_->zundo.room, out_distances_);
+            out_room_ = current_->zundo.room;
+            out_size_ = graph_.size();
+        }
+        segment_plan plan = search_segment(*current_, graph_, distances_, out_distances_, goal_, enemies_,
+                                           options_.limits, banned_);
         result_.expansions += plan.expansions;
         restore_state(*current_);
+        if (!plan.found && plan.expansions >= options_.limits.max_expansions) {
+            // Out of breath rather than out of ways (a long wait for a slow
+            // enemy in a wide room): once more, with a larger budget.
+            search_limits more = options_.limits;
+            more.max_expansions *= options_.budget_factor;
+            plan = search_segment(*current_, graph_, distances_, out_distances_, goal_, enemies_, more, banned_);
+            result_.expansions += plan.expansions;
+            restore_state(*current_);
+        }
         if (plan.found && play(plan, end)) {
             const zundo_record& z = zundo;
             say("%4zu  room %2d (%3d,%3d)  items %3d  rooms %3d  frames %6ld  %s %d%s  (%ld searched)\n",
@@ -418,11 +497,41 @@ route_result router::run()
             result_.frames += static_cast<long>(plan.inputs.size());
             if (plan.reaches_goal)
                 postponed_.clear();
+            if (plan.reaches_goal && goal_.item >= 0)
+                std::erase_if(given_up_, [](int id) { return id < 0; });
             continue;
         }
-        say("  no way on from room %d (%d, %d) towards %s %d (%ld searched, %ld goals doomed)\n", current_->zundo.room,
-            current_->zundo.x, current_->zundo.y, goal_.item >= 0 ? "item" : "room",
-            goal_.item >= 0 ? goal_.item : goal_.room, plan.expansions, plan.doomed_goals);
+        say("  no way on from room %d (%d, %d) towards %s %d (%ld searched, %ld goals doomed; nearest (%d, %d) at "
+            "frame %d, %d frames short)\n",
+            current_->zundo.room, current_->zundo.x, current_->zundo.y, goal_.item >= 0 ? "item" : "room",
+            goal_.item >= 0 ? goal_.item : goal_.room, plan.expansions, plan.doomed_goals, plan.nearest_x,
+            plan.nearest_y, plan.nearest_t, plan.nearest_d);
+        // What the search reached alive bounds the next choice: a goal
+        // beyond an enemy that cannot be passed from here is left for
+        // another start.
+        const bool first = region_.empty();
+        bool narrowed = widen_region(plan.region);
+        if (first) {
+            segment_goal avoid;
+            avoid.forbidden_items = goal_.forbidden_items;
+            narrowed = widen_region(reachable_region(*current_, graph_, avoid, enemies_, 1'000'000, 32)) || narrowed;
+            restore_state(*current_);
+            say("  %zu places of the room within reach from here\n",
+                static_cast<std::size_t>(std::count(region_.begin(), region_.end(), 1)));
+        }
+        if (++failures_[goal_id(goal_)] >= max_failures) {
+            given_up_.push_back(goal_id(goal_));
+            if (goal_.item >= 0) {
+                result_.given_up.push_back(where_item(goal_.item));
+                say("  item %d (%s) given up\n", goal_.item, result_.given_up.back().c_str());
+            }
+            have_goal_ = false;
+            continue;
+        }
+        if (narrowed) {
+            have_goal_ = false;
+            continue;
+        }
         // Another goal first (this one may be easier from elsewhere or
         // later), then back a segment.
         if (postponed_.size() < max_postponed) {

@@ -19,7 +19,8 @@ namespace solver {
 struct route_options {
     search_limits limits;
     int max_backtracks = 400;
-    int max_deaths = 8;  // the game gives nine lives: at least one is kept
+    int min_lives = 1;  // lives left that no planned death may use (the game gives eight besides the first)
+    long budget_factor = 4;  // a search out of budget is tried once more with this many times the budget
     bool verbose = true;
     // Input to play first, from the game's start, before solving on from
     // where it leaves the player (the frames of an unfinished run).
@@ -46,6 +47,8 @@ struct route_result {
     // Items that cannot be collected and lived through (the world's
     // physics leaves no safe way on after touching them), by room and cell.
     std::vector<std::string> costly_items;
+    // Items the enemy-aware search could not reach alive, however it came.
+    std::vector<std::string> given_up;
 };
 
 // Plays a whole game from a fresh start on the loaded world and pictures.

@@ -294,33 +294,53 @@ public:
         }
     }
 
-    // Whether the player, left in state b at frame t, can go on for `frames`
-    // more frames without dying in this room (leaving it counts as living:
-    // the next segment meets that room's enemies).
-    bool survives(const body& b, int t, int frames)
+    // Whether the player, left in state b at frame t, can still get out of
+    // the room alive (into a state of the next room from which the game can
+    // go on): a goal reached where an enemy or the room's shape then shuts
+    // him in for good is no way on. A short search of its own, led by the
+    // enemy-free distance out of the room `out_h`.
+    bool escapes(const body& b, int t, std::uint64_t key, const std::vector<std::int32_t>& out_h, int weight,
+                 long budget)
     {
-        std::vector<body> layer{b};
-        std::vector<body> next;
+        struct escape_node {
+            body b;
+            int t;
+        };
+        auto out_distance = [&](std::uint64_t k) {
+            const std::uint32_t s = g_.find(k);
+            return s == no_state ? unreachable : out_h[s];
+        };
+        const int d0 = out_distance(key);
+        if (d0 >= unreachable)
+            return false;
+        std::vector<escape_node> nodes{escape_node{b, t}};
+        std::priority_queue<open_entry> open;
+        key_set seen;
+        seen.insert(search_key(key, b, t));
+        open.push(open_entry{t + weight * d0, t, 0});
         frame_outcome out;
-        for (int f = 1; f <= frames; ++f) {
-            key_set seen;
-            next.clear();
-            for (const body& cur : layer) {
-                step(cur, t + f, out);
-                if (out.dies || out.forbidden)
-                    continue;
-                for (int k = 0; k < out.count; ++k) {
-                    if (out.next[k].room != room_)
+        for (long expanded = 0; !open.empty() && expanded < budget; ++expanded) {
+            const escape_node cur = nodes[open.top().n];
+            open.pop();
+            step(cur.b, cur.t + 1, out);
+            if (out.dies || out.forbidden)
+                continue;
+            for (int k = 0; k < out.count; ++k) {
+                const successor& n = out.next[k];
+                if (n.room != room_) {
+                    const std::uint32_t s = g_.find(n.key);
+                    if (s != no_state && g_.safe(s))
                         return true;
-                    if (seen.insert(search_key(out.next[k].key, out.next[k].b, t + f)))
-                        next.push_back(out.next[k].b);
+                    continue;
                 }
+                const int d = out_distance(n.key);
+                if (d >= unreachable || !seen.insert(search_key(n.key, n.b, cur.t + 1)))
+                    continue;
+                nodes.push_back(escape_node{n.b, cur.t + 1});
+                open.push(open_entry{cur.t + 1 + weight * d, cur.t + 1, static_cast<std::uint32_t>(nodes.size() - 1)});
             }
-            if (next.empty())
-                return false;
-            layer.swap(next);
         }
-        return true;
+        return false;
     }
 
     int room() const { return room_; }
@@ -365,7 +385,8 @@ bool banned(const std::vector<std::uint64_t>& list, std::uint64_t key)
 }  // namespace
 
 segment_plan search_segment(const game_state& from, const graph& g, const std::vector<std::int32_t>& h,
-                            const segment_goal& goal, forecast& enemies, const search_limits& limits,
+                            const std::vector<std::int32_t>& out_h, const segment_goal& goal, forecast& enemies,
+                            const search_limits& limits,
                             const std::vector<std::uint64_t>& banned_ends)
 {
     segment_plan plan;
@@ -392,6 +413,8 @@ segment_plan search_segment(const game_state& from, const graph& g, const std::v
     };
 
     std::uint32_t found = no_state;
+    std::uint32_t nearest = 0;  // the node nearest the goal, for the report of a failure
+    int nearest_d = h0;
     frame_outcome out;
     while (!open.empty() && plan.expansions < limits.max_expansions) {
         const open_entry top = open.top();
@@ -403,7 +426,7 @@ segment_plan search_segment(const game_state& from, const graph& g, const std::v
         }
         if (cur.kind == node_kind::goal) {
             // Reaching the goal only to be caught at once is no way on.
-            if (goal.at_any_cost || search.survives(cur.b, cur.t, limits.survive_frames)) {
+            if (goal.at_any_cost || search.escapes(cur.b, cur.t, cur.key, out_h, w, limits.escape_expansions)) {
                 found = top.n;
                 break;
             }
@@ -447,11 +470,26 @@ segment_plan search_segment(const game_state& from, const graph& g, const std::v
             const int d = search.distance(s.key);
             if (d >= unreachable || !seen.insert(search_key(s.key, s.b, t)))
                 continue;
+            if (d < nearest_d) {
+                nearest_d = d;
+                nearest = static_cast<std::uint32_t>(nodes.size());
+            }
             add(node{s.b, t, top.n, s.input, node_kind::inside, s.key}, t + w * d);
         }
     }
-    if (found == no_state)
+    if (found == no_state) {
+        plan.nearest_x = nodes[nearest].b.x;
+        plan.nearest_y = nodes[nearest].b.y;
+        plan.nearest_t = nodes[nearest].t;
+        plan.nearest_d = nearest_d;
+        for (const node& n : nodes)
+            if (n.kind == node_kind::inside)
+                if (const std::uint32_t st = g.find(n.key); st != no_state)
+                    plan.region.push_back(st);
+        std::sort(plan.region.begin(), plan.region.end());
+        plan.region.erase(std::unique(plan.region.begin(), plan.region.end()), plan.region.end());
         return plan;
+    }
     plan.found = true;
     plan.reaches_goal = nodes[found].kind == node_kind::goal;
     plan.end_key = nodes[found].key;
@@ -460,6 +498,55 @@ segment_plan search_segment(const game_state& from, const graph& g, const std::v
         plan.inputs.push_back(nodes[n].input);
     std::reverse(plan.inputs.begin(), plan.inputs.end());
     return plan;
+}
+
+std::vector<std::uint32_t> reachable_region(const game_state& from, const graph& g, const segment_goal& forbidden,
+                                            forecast& enemies, long max_expansions, int revisit)
+{
+    enemies.start(from);
+    const std::vector<std::int32_t> no_distances;
+    segment_search search(from, g, no_distances, forbidden, enemies);
+    std::vector<std::uint8_t> in(g.size(), 0);
+    std::vector<std::uint32_t> region;
+    auto mark = [&](std::uint64_t key) {
+        const std::uint32_t s = g.find(key);
+        if (s != no_state && !in[s]) {
+            in[s] = 1;
+            region.push_back(s);
+        }
+    };
+    const std::uint64_t start_key = key_of(from.zundo);
+    mark(start_key);
+    std::vector<body> layer{body_of(from.zundo)};
+    std::vector<std::uint64_t> layer_keys{start_key};
+    std::vector<body> next;
+    std::vector<std::uint64_t> next_keys;
+    key_set seen;
+    frame_outcome out;
+    long expanded = 0;
+    for (int t = 1; !layer.empty() && expanded < max_expansions; ++t) {
+        next.clear();
+        next_keys.clear();
+        for (const body& b : layer) {
+            ++expanded;
+            search.step(b, t, out);
+            if (out.dies || out.forbidden)
+                continue;
+            for (int k = 0; k < out.count; ++k) {
+                const successor& n = out.next[k];
+                if (n.room != search.room())
+                    continue;
+                if (!seen.insert(search_key(n.key, n.b, t / revisit)))
+                    continue;
+                mark(n.key);
+                next.push_back(n.b);
+                next_keys.push_back(n.key);
+            }
+        }
+        layer.swap(next);
+        layer_keys.swap(next_keys);
+    }
+    return region;
 }
 
 }  // namespace solver

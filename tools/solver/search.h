@@ -66,7 +66,9 @@ struct segment_goal {
 struct search_limits {
     long max_expansions = 1'500'000;
     int max_extra_frames = 3000;  // beyond the enemy-free distance
-    int survive_frames = 60;      // a goal counts when the player lives this long after it
+    // A goal counts when the player can get out of the room alive after
+    // it, found within this many states.
+    long escape_expansions = 200'000;
     // The weight of the enemy-free distance against the frames spent: above
     // 1 the search presses on towards the goal and waits where an enemy
     // blocks the way, instead of trying every place of an open room at
@@ -81,15 +83,31 @@ struct segment_plan {
     std::uint64_t end_key = 0;        // canonical key of the player's state at its end
     bool dies = false;                // its last frame kills the player (a goal at any cost)
     long expansions = 0;
-    long doomed_goals = 0;  // goals reached only to die soon after
+    // When not found: the place nearest the goal that the search reached
+    // alive, at its frame, and the enemy-free distance left from there.
+    int nearest_x = 0, nearest_y = 0, nearest_t = 0, nearest_d = 0;
+    // When not found: the graph's states of the room that the search
+    // reached alive. What lies beyond them is out of reach from this start,
+    // with the enemies where they are.
+    std::vector<std::uint32_t> region;
+    long doomed_goals = 0;  // goals reached only to be shut in the room after
 };
 
 // Searches from `from` (which must be the live state too, and whose
 // canonical player state the graph holds). `h` is the graph's distance to
-// the goal. Ends in `banned_ends` (canonical keys of the player's state at
+// the goal, `out_h` its distance out of the current room. Ends in `banned_ends` (canonical keys of the player's state at
 // the end of a segment) are not taken. Leaves the live state changed.
 segment_plan search_segment(const game_state& from, const graph& g, const std::vector<std::int32_t>& h,
-                            const segment_goal& goal, forecast& enemies, const search_limits& limits,
+                            const std::vector<std::int32_t>& out_h, const segment_goal& goal, forecast& enemies,
+                            const search_limits& limits,
                             const std::vector<std::uint64_t>& banned_ends);
+
+// The graph's states of the current room that the player can reach alive
+// from `from` (the live state too) with the enemies as they move, by a
+// breadth-first walk over the frames that comes back to a place only after
+// `revisit` frames: what lies beyond them is out of reach from this start.
+// Items in `forbidden` are never touched. Leaves the live state changed.
+std::vector<std::uint32_t> reachable_region(const game_state& from, const graph& g, const segment_goal& forbidden,
+                                            forecast& enemies, long max_expansions, int revisit);
 
 }  // namespace solver
