@@ -192,7 +192,8 @@ int main(int argc, char** argv)
                   r.items, r.rooms, 60.0 * r.rooms / seconds, r.segments, r.backtracks, r.expansions, r.graph_states,
                   r.graph_edges, r.graph_seconds, run_seconds, cpu_seconds());
 
-    std::string costly = "items that cost a life:";
+    // Taken last, so that the one that ends the game costs nothing.
+    std::string costly = "items with no way on alive after them:";
     for (const std::string& where : r.costly_items)
         costly += " " + where + (&where == &r.costly_items.back() ? "" : ",");
     if (r.costly_items.empty())

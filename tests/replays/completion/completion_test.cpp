@@ -107,7 +107,7 @@ TEST_F(completion, ReplayFinishesTheGameAsRecorded)
     EXPECT_EQ(zundo.rooms, room_count);
     for (int room = 0; room < room_count; ++room)
         EXPECT_EQ(zundo.visited[room], 1) << "room " << room << " was never entered";
-    EXPECT_GE(zundo.lives, 0) << "the game was finished with no life left";
+    EXPECT_GE(zundo.lives, 1) << "the game was finished on its last life";
 
     const std::string expected = read_file(stored / "completion.expected");
     const std::string got = describe_end(run);
