@@ -27,15 +27,16 @@ awk -v figures="$out/figures.txt" '
 ' "$readme" > "$readme.new"
 mv "$readme.new" "$readme"
 
-# The animation: the first rooms of the game, every second frame, twice the
-# size, at the game's own speed (two frames of 1/70 s each per picture).
+# The animation: the first rooms of the game, every third frame (the most
+# that the system's ImageMagick memory limits let through at this size),
+# twice the size, at about the game's own speed (three frames of 1/70 s
+# each per picture).
 first=1
 last=720
-frames=$(seq -s, "$first" 2 "$last")
+frames=$(seq -s, "$first" 3 "$last")
 pngs=$(mktemp -d)
 trap 'rm -rf "$pngs"' EXIT
 "$build/tools/replay/replay" play "$out/completion.qzr" --data "$build/qzd.dat" --frames "$frames" \
     --png-dir "$pngs" >/dev/null
-convert -delay 3 -loop 0 "$pngs"/frame_*.png -scale 200% -layers Optimize "$gif"
-echo "made $out/completion.qzr, completion.expected, figures.txt, README.md and $gif:"
-cat "$out/figures.txt"
+convert -delay 4 -loop 0 "$pngs"/frame_*.png -scale 200% -layers Optimize "$gif"
+echo "made $out/completion.qzr, completion.expected, figures.txt, README.md and $gif"

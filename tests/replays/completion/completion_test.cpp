@@ -46,6 +46,17 @@ std::string read_file(const fs::path& path)
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+std::string end_name(game_end e)
+{
+    switch (e) {
+    case game_end::none: return "still playing";
+    case game_end::abandoned: return "abandoned";
+    case game_end::completed: return "completed";
+    case game_end::lost: return "lost";
+    }
+    return "?";
+}
+
 // The value of a "name: value" line of an end state.
 std::string field(const std::string& end_state, const std::string& name)
 {
@@ -101,12 +112,16 @@ TEST_F(completion, ReplayFinishesTheGameAsRecorded)
 
     replay_run run;
     ASSERT_TRUE(play_replay(r, run, error)) << error;
-    EXPECT_EQ(run.end, game_end::completed) << "the replay no longer finishes the game; " << remake_advice();
+    EXPECT_EQ(end_name(run.end), end_name(game_end::completed))
+        << "the replay no longer finishes the game; " << remake_advice();
     EXPECT_EQ(run.frames, static_cast<long>(r.frames.size())) << "the game ended before the replay's last frame";
     EXPECT_EQ(zundo.items, total_items);
     EXPECT_EQ(zundo.rooms, room_count);
+    std::string unvisited;
     for (int room = 0; room < room_count; ++room)
-        EXPECT_EQ(zundo.visited[room], 1) << "room " << room << " was never entered";
+        if (zundo.visited[room] != 1)
+            unvisited += " " + std::to_string(room);
+    EXPECT_EQ(unvisited, "") << "rooms never entered";
     EXPECT_GE(zundo.lives, 1) << "the game was finished on its last life";
 
     const std::string expected = read_file(stored / "completion.expected");
