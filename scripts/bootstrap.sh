@@ -47,5 +47,5 @@ if [ "$MODE" = test ]; then
     if grep -qx '\.\.\. fuzzers' <<<"$targets"; then
         cmake --build "$ROOT/build" -j "$JOBS" --target fuzzers
     fi
-    configure_and_build build-san Sanitize qzd_tests datafile
+    configure_and_build build-san Sanitize qzd_tests worldcheck_tests datafile
 fi
