@@ -73,6 +73,31 @@ void sync_path(const char* path, int flags)
     close(fd);
 }
 
+// Allegro scrambles a packfile's 4-byte header with a mask made from the
+// password, and still reads files scrambled the old way (without the final
+// 42). Its reader of those leaks its copy of the password on every file it
+// opens. The game only ever writes the current way, so a hall of fame with an
+// old-style header is not one of ours: it is refused before Allegro opens it
+// (and so kept aside like any other unreadable file).
+bool has_old_style_header(const char* path)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    unsigned char b[4];
+    const bool whole = std::fread(b, 1, sizeof b, f) == sizeof b;
+    std::fclose(f);
+    if (!whole)
+        return false;
+    const std::uint32_t header = std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[2]} << 8 | b[3];
+    std::uint32_t mask = 0;
+    for (int i = 0; qzd_hiscore_password[i] != '\0'; ++i)
+        mask ^= std::uint32_t{static_cast<unsigned char>(qzd_hiscore_password[i])} << ((i & 3) * 8);
+    constexpr std::uint32_t packed_magic = 0x736C6821;    // "slh!"
+    constexpr std::uint32_t unpacked_magic = 0x736C682E;  // "slh."
+    return header == (packed_magic ^ mask) || header == (unpacked_magic ^ mask);
+}
+
 // True when `path` reads back, under the current password, as exactly `image`.
 bool reads_back_as(const char* path, const unsigned char image[hiscore_file_bytes])
 {
@@ -179,6 +204,8 @@ hiscore_read hiscore_load(hiscore_entry table[hiscore_count])
     hiscore_defaults(table);
     if (!exists(hiscore_file))
         return hiscore_read::missing;
+    if (has_old_style_header(hiscore_file))
+        return hiscore_read::unreadable;
     PACKFILE* f = pack_fopen(hiscore_file, "rp");
     if (!f)
         return hiscore_read::unreadable;

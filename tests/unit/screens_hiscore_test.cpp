@@ -548,6 +548,11 @@ TEST_F(hiscore_file_test, unreadable_files_are_kept_aside_never_overwritten)
 
     std::vector<unsigned char> damaged = good_bytes;
     damaged[1] ^= 0x5a;  // the packfile header
+    // Allegro's old way of scrambling the header (no final 42): Allegro
+    // would read the file, leaking its copy of the password (the sanitizers
+    // fail the test if it gets the chance).
+    std::vector<unsigned char> old_style = good_bytes;
+    old_style[3] ^= 42;
     std::vector<unsigned char> truncated(good_bytes.begin(), good_bytes.begin() + 2);
     const std::string foreign_path = path("foreign.dat");
     ASSERT_TRUE(write_packed(foreign_path, image_of(table), qzd_data_password));
@@ -559,6 +564,7 @@ TEST_F(hiscore_file_test, unreadable_files_are_kept_aside_never_overwritten)
     };
     const bad_case cases[] = {
         {"damaged header", damaged},
+        {"the old style of scrambling", old_style},
         {"another password", foreign},
         {"truncated to 2 bytes", truncated},
         {"empty", {}},
