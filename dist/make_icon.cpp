@@ -4,9 +4,11 @@
 // enlarged by whole factors, every pixel a sharp square; colour 0 is
 // transparent.
 //
-//   make_icon <qzd.dat> <out folder> <size>...
+//   make_icon <qzd.dat> <out folder> <size>... [--xpm <header>]
 //
-// writes <out folder>/<size>/quaxel-zundo.png for each size (a multiple of 16).
+// writes <out folder>/<size>/quaxel-zundo.png for each size (a multiple of 16)
+// and, with --xpm, the 32x32 icon as XPM data in a C++ header, which the game
+// gives to the window (`qzd_icon_xpm`).
 #include <allegro.h>
 #include <png.h>
 #include <unistd.h>
@@ -71,12 +73,57 @@ bool write_png(const std::string& path, int size)
     return std::fclose(f) == 0 && written;
 }
 
+// The 32x32 icon as the XPM text that Allegro's X11 window takes: one
+// character per colour of the cell, colour 0 transparent.
+bool write_xpm(const std::string& path)
+{
+    constexpr int size = 32;
+    constexpr int factor = size / cell;
+    constexpr char symbols[] = ".#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*";
+    char symbol_of[256] = {};
+    std::vector<int> used;
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) {
+            const int index = getpixel(sprites, cell_x + x, cell_y + y);
+            if (index == 0 || symbol_of[index] != 0)
+                continue;
+            if (used.size() + 1 >= sizeof symbols)
+                return false;
+            symbol_of[index] = symbols[used.size()];
+            used.push_back(index);
+        }
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f)
+        return false;
+    std::fprintf(f, "// Made by make_icon from the player's sprite in qzd.dat.\n");
+    std::fprintf(f, "#pragma once\n\ninline const char* const qzd_icon_xpm[] = {\n");
+    std::fprintf(f, "    \"%d %d %zu 1\",\n    \"  c None\",\n", size, size, used.size() + 1);
+    for (const int index : used)
+        std::fprintf(f, "    \"%c c #%02X%02X%02X\",\n", symbol_of[index], _rgb_scale_6[pal[index].r & 63],
+                     _rgb_scale_6[pal[index].g & 63], _rgb_scale_6[pal[index].b & 63]);
+    for (int y = 0; y < size; ++y) {
+        std::fprintf(f, "    \"");
+        for (int x = 0; x < size; ++x) {
+            const int index = getpixel(sprites, cell_x + x / factor, cell_y + y / factor);
+            std::fputc(index == 0 ? ' ' : symbol_of[index], f);
+        }
+        std::fprintf(f, "\",\n");
+    }
+    std::fprintf(f, "};\n");
+    return std::fclose(f) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    std::string xpm;
+    if (argc >= 3 && std::string(argv[argc - 2]) == "--xpm") {
+        xpm = std::filesystem::absolute(argv[argc - 1]).string();
+        argc -= 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: make_icon <qzd.dat> <out folder> <size>...\n");
+        std::fprintf(stderr, "usage: make_icon <qzd.dat> <out folder> <size>... [--xpm <header>]\n");
         return 2;
     }
     const std::filesystem::path datafile = std::filesystem::absolute(argv[1]);
@@ -108,6 +155,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "make_icon: cannot write %s\n", file.c_str());
             return 1;
         }
+    }
+    if (!xpm.empty() && !write_xpm(xpm)) {
+        std::fprintf(stderr, "make_icon: cannot write %s\n", xpm.c_str());
+        return 1;
     }
     return 0;
 }
