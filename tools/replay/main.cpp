@@ -39,6 +39,7 @@
 #include "qzd_config.h"
 #include "shell/resources.h"
 #include "shell/startup.h"
+#include "tools/headless/headless.h"
 #include "tools/replay/png.h"
 #include "world/map.h"
 
@@ -122,43 +123,12 @@ std::string read_text(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// The game reads "qzd.dat" from the working folder, so the tool works in a
-// folder of its own where that name leads to the chosen datafile. The game
-// writes only snapshot.bmp there (F12 in a replay).
-std::string work_dir;
-
-void remove_work_dir()
-{
-    if (!work_dir.empty()) {
-        std::error_code ignored;
-        fs::remove_all(work_dir, ignored);
-    }
-}
-
-// Start-up as far as a game needs it: the library without a display, the
-// data password, the pictures with their palette, the world map.
+// Start-up as far as a game needs it, in a folder of the tool's own (the game
+// writes only snapshot.bmp there: F12 in a replay).
 void load_game(const std::string& data)
 {
-    const fs::path datafile = fs::absolute(data);
-    if (!fs::exists(datafile))
-        fail(datafile.string() + ": datafile not found");
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
-        fail(std::string("cannot start the library: ") + allegro_error);
-    headless = true;
-    packfile_password(qzd_data_password);
-    char pattern[] = "/tmp/qzd-replay-XXXXXX";
-    if (!mkdtemp(pattern))
-        fail("cannot make a working folder");
-    work_dir = pattern;
-    std::atexit(remove_work_dir);
-    fs::create_symlink(datafile, fs::path(work_dir) / "qzd.dat");
-    fs::current_path(work_dir);
-    if (const char* bad = load_pictures())
-        fail(datafile.string() + ": the object \"" + bad + "\" is missing or cannot be loaded");
-    if (const char* bad = check_map())
-        fail(datafile.string() + ": the object \"" + bad + "\" is missing or cannot be loaded");
-    set_palette(pal);
-    read_world();
+    if (const std::string problem = load_game_headless(data, "replay"); !problem.empty())
+        fail(problem);
 }
 
 replay replay_of_script(const std::string& path)

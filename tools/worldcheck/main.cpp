@@ -20,6 +20,7 @@
 
 #include "platform/pacing.h"
 #include "qzd_config.h"
+#include "tools/headless/headless.h"
 #include "shell/resources.h"
 #include "shell/startup.h"
 #include "tools/worldcheck/explore.h"
@@ -29,47 +30,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string work_dir;
-
-void remove_work_dir()
-{
-    if (!work_dir.empty()) {
-        std::error_code ignored;
-        fs::remove_all(work_dir, ignored);
-    }
-}
-
 [[noreturn]] void fail(const std::string& message)
 {
     std::fprintf(stderr, "worldcheck: %s\n", message.c_str());
     std::exit(1);
 }
 
-// Start-up as far as the player's physics needs it: the library without a
-// display, the data password, the pictures (the contact scan reads their
-// pixels) and the world map. The game reads "qzd.dat" from its working
-// folder, so the datafile is linked into a private one.
+// Start-up as far as a game needs it (the pictures too: the contact scan reads
+// their pixels).
 void load(const std::string& data)
 {
-    const fs::path datafile = fs::absolute(data);
-    if (!fs::exists(datafile))
-        fail(datafile.string() + ": datafile not found");
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
-        fail(std::string("cannot start the library: ") + allegro_error);
-    headless = true;
-    packfile_password(qzd_data_password);
-    char pattern[] = "/tmp/qzd-worldcheck-XXXXXX";
-    if (!mkdtemp(pattern))
-        fail("cannot make a working folder");
-    work_dir = pattern;
-    std::atexit(remove_work_dir);
-    fs::create_symlink(datafile, fs::path(work_dir) / "qzd.dat");
-    fs::current_path(work_dir);
-    if (const char* bad = load_pictures())
-        fail(datafile.string() + ": the object \"" + bad + "\" is missing or cannot be loaded");
-    if (const char* bad = check_map())
-        fail(datafile.string() + ": the object \"" + bad + "\" is missing or cannot be loaded");
-    read_world();
+    if (const std::string problem = load_game_headless(data, "worldcheck"); !problem.empty())
+        fail(problem);
 }
 
 }  // namespace
