@@ -587,7 +587,7 @@ def caterpillar():
             y = 11.5 - lift
             ellipse(cv, x + 0.5, y, 2.2, 2.4, sphere_shade(body_m.ramp))
             cv.set(int(x), int(y) - 2, c("yellow"))
-        ellipse(cv, 13.2, 9.5, 2.6, 2.8, sphere_shade(head_m.ramp, spec=c("amber")))
+        ellipse(cv, 13.2, 9.5, 2.6, 2.8, sphere_shade(head_m.ramp, highlight=c("amber")))
         cv = outline(cv, INK)
         cv.set(14, 8, c("white"))
         cv.set(15, 8, INK)

@@ -191,7 +191,7 @@ def ellipse(c, cx, cy, rx, ry, colour_at):
 LIGHT = (-0.55, -0.65, 0.52)
 
 
-def sphere_shade(ramp, spec=None, cut=(0.35, 0.72, 0.93), light=LIGHT):
+def sphere_shade(ramp, highlight=None, cut=(0.35, 0.72, 0.93), light=LIGHT):
     """Colour function for ellipse(): a ball lit from the top left."""
     ln = math.sqrt(sum(v * v for v in light))
     lx, ly, lz = (v / ln for v in light)
@@ -199,8 +199,8 @@ def sphere_shade(ramp, spec=None, cut=(0.35, 0.72, 0.93), light=LIGHT):
     def at(nx, ny):
         nz = math.sqrt(max(0.0, 1.0 - nx * nx - ny * ny))
         d = nx * lx + ny * ly + nz * lz
-        if spec is not None and d > cut[2]:
-            return spec
+        if highlight is not None and d > cut[2]:
+            return highlight
         if d > cut[1]:
             return ramp[2]
         if d > cut[0]:

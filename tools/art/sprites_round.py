@@ -64,7 +64,7 @@ def blob():
     for f, (rx, ry) in enumerate(shapes):
         cv = Canvas(16, 16)
         cy = 15 - ry
-        ellipse(cv, 8, cy, rx, ry, sphere_shade(green, spec=c("lime")))
+        ellipse(cv, 8, cy, rx, ry, sphere_shade(green, highlight=c("lime")))
         # A flat, wet underside.
         for x in range(16):
             if cv.get(x, 14):
@@ -132,7 +132,7 @@ def jelly():
         cv = Canvas(16, 16)
         rx, ry = widths[f], heights[f]
         top = 1 if f != 1 else 2
-        sh = sphere_shade(bell, spec=c("white"), light=(-0.6, -0.6, 0.5))
+        sh = sphere_shade(bell, highlight=c("white"), light=(-0.6, -0.6, 0.5))
         ellipse(cv, 8, top + ry, rx, ry, lambda nx, ny: sh(nx, ny) if ny <= 0.0 else 0)
         rim = top + int(ry)
         cv.set(7, rim - 2, c("pink"))
@@ -220,7 +220,7 @@ def mine():
                     across = abs(-px * sa + py * ca)
                     if 3.5 < along < reach and across < 1.4 * (reach - along) / (reach - 3.5) + 0.2:
                         cv.set(x, y, c("light_grey") if (ca + sa) < 0.5 else c("grey"))
-        ellipse(cv, 8, 8, 4.6, 4.6, sphere_shade(hull, spec=c("white"), cut=(0.3, 0.75, 0.96)))
+        ellipse(cv, 8, 8, 4.6, 4.6, sphere_shade(hull, highlight=c("white"), cut=(0.3, 0.75, 0.96)))
         # A hazard band round the middle.
         for x in range(16):
             if cv.get(x, 9) in hull or cv.get(x, 9) == c("white"):
@@ -347,10 +347,10 @@ def spider():
     for f in range(4):
         bob = [0, 1, 1, 0][f]
         cv = Canvas(16, 16)
-        ellipse(cv, 8, 11, 3.8, 3.6, sphere_shade(body, spec=c("pink")))
+        ellipse(cv, 8, 11, 3.8, 3.6, sphere_shade(body, highlight=c("pink")))
         for x, y in ((7, 10), (8, 10), (7, 11), (8, 11), (7, 12), (8, 12)):
             cv.set(x, y, c("red") if y != 11 else c("orange"))
-        ellipse(cv, 8, 6.8, 2.6, 2.1, sphere_shade(body, spec=c("pink")))
+        ellipse(cv, 8, 6.8, 2.6, 2.1, sphere_shade(body, highlight=c("pink")))
         cv.set(7, 7, c("red"))
         cv.set(8, 7, c("red"))
         cv.set(6, 6, c("yellow") if f % 2 else c("red"))
