@@ -50,16 +50,7 @@ run_launcher() {  # <expected game folder> [environment assignments...]
     mkdir -p "$E2E_WORK/elsewhere"
     (cd "$E2E_WORK/elsewhere" && exec env "$@" "$prefix/bin/qzd" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr") &
     E2E_PID=$!
-    E2E_WID=""
-    for _ in $(seq 100); do
-        E2E_WID=$(xdotool search --onlyvisible --name "Quaxel Zundo" 2>/dev/null | head -1 || true)
-        [ -n "$E2E_WID" ] && break
-        kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the installed game ended before its window opened: $(cat "$E2E_WORK/stdout")"
-        sleep 0.1
-    done
-    [ -n "$E2E_WID" ] || e2e_fail "the installed game showed no window"
-    xdotool mousemove --window "$E2E_WID" 20 20
-    sleep 0.3
+    e2e_await_window
     if [ ! -e "$folder/sound.cfg" ]; then
         e2e_choose_sound 1
     fi

@@ -69,11 +69,16 @@ pcm.!default {
 ASOUND
 }
 
-# Starts the game in the run folder; waits for its window and points the
-# mouse into it (without a window manager the keyboard follows the pointer).
+# Starts the game in the run folder and waits for its window.
 e2e_launch() {
     (cd "$E2E_WORK/run" && exec "$QZD_GAME" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr") &
     E2E_PID=$!
+    e2e_await_window
+}
+
+# Waits for the window of the game started as $E2E_PID and points the mouse
+# into it (without a window manager the keyboard follows the pointer).
+e2e_await_window() {
     E2E_WID=""
     for _ in $(seq 100); do
         E2E_WID=$(xdotool search --onlyvisible --name "Quaxel Zundo" 2>/dev/null | head -1 || true)

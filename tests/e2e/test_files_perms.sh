@@ -73,15 +73,7 @@ play_a_game() {
     local dir="$1" position="$2"
     (cd "$dir" && HOME="$base/home" exec "${PLAYER[@]}" "$QZD_GAME" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr") &
     E2E_PID=$!
-    E2E_WID=""
-    for _ in $(seq 100); do
-        E2E_WID=$(xdotool search --onlyvisible --name "Quaxel Zundo" 2>/dev/null | head -1 || true)
-        [ -n "$E2E_WID" ] && break
-        kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended before its window opened: $(cat "$E2E_WORK/stdout")"
-        sleep 0.1
-    done
-    [ -n "$E2E_WID" ] || e2e_fail "no game window appeared"
-    xdotool mousemove --window "$E2E_WID" 20 20
+    e2e_await_window
     files_game_to_name_entry "$QZD_DATAFILE" "$position"
     e2e_type "perm"
     e2e_key Return
