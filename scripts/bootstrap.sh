@@ -11,7 +11,7 @@ MODE=${1:-play}
 
 PACKAGES=(cmake g++ make pkg-config liballegro4-dev libxmp-dev libpng-dev libtinyxml2-dev zlib1g-dev)
 if [ "$MODE" = test ]; then
-    PACKAGES+=(libgtest-dev xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev)
+    PACKAGES+=(libgtest-dev xvfb xdotool x11-utils imagemagick python3 clang libclang-rt-14-dev)
 fi
 
 missing=()
